@@ -98,7 +98,9 @@ QString GetUILanguageCode(const TPlatform &platform)
     const QLocale locale = platform.UserLocale();
     if (NamesNoLanguage(locale))
         return QStringLiteral("en");
-    const QString code = locale.uiLanguages().value(0);
+    // The ISO 639 code of the language alone ("de", "pt"), as the desktop's
+    // language service reports it.
+    const QString code = QLocale::languageToCode(locale.language());
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
