@@ -1,0 +1,101 @@
+#pragma once
+#include "Database.h"
+#include "LanguageLists.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class TPlatform;
+class TStartupNetwork;
+
+// The data module: the local database, the login identity, the shared lists
+// and the start-up sequence. One instance lives for the whole program run;
+// everything else reaches it through TDMod::Instance().
+class TDMod : public QObject
+{
+    Q_OBJECT
+public:
+    TDMod(TPlatform &platform, TStartupNetwork &network, QObject *parent = nullptr);
+    ~TDMod() override;
+
+    static TDMod *Instance();
+
+    // The creation sequence: identity defaults, shared lists, server
+    // discovery and first-run report, the database file, the language, the
+    // schema upgrade, the language and lookup lists.
+    void DataModuleCreate();
+    void DataModuleDestroy();
+
+    TPlatform &Platform() { return m_platform; }
+    TStartupNetwork &Network() { return m_network; }
+    TDatabase Db;
+
+    // Login identity and session state.
+    QString SessionFID;
+    QString SessionUID;
+    QString SessionPass;
+    QString RequestOp;
+    int VersionCurrent = -1;
+    int ActiveTab = 0;
+    bool RightToLeft = false;
+    bool Online = true;
+    bool NotificationsOn = false;
+    QDateTime LastRequestTime;
+    QString ServerHost;
+    QString PlatformName;
+    QString ClientVersion1;
+    QString ClientVersion2;
+
+    // The language number (1..22) and the lists filled for it.
+    int DilIndex = 0;
+    TLanguageLists Lang;
+    QStringList &MsgList = Lang.MsgList;
+    QStringList &TransList = Lang.TransList;
+    QStringList &KeyList = Lang.KeyList;
+
+    // Shared lists of the request channel, the synchronisation and the
+    // pictures.
+    QStringList RecentRequests;
+    QStringList DownloadedSql;
+    QStringList DownloadedChangeNos;
+    QStringList FailedSyncSql;
+    QStringList MissingPictures;
+
+    // 1 when the language was taken from the system and is English or French:
+    // the login frame then offers its language page first.
+    int Tag = 0;
+
+    // The data folder (program folder, trailing "/"), the database file and
+    // the first-run marker in it.
+    QString DataFolder() const;
+    QString DatabaseFile() const;
+    QString FirstRunFile() const;
+
+    // Started by the main window after a successful login; fires once per
+    // start and begins the first synchronisation round.
+    QTimer tLogin;
+    std::function<void()> StartSyncRound;
+
+    // Fills the lookup lists (users, car brands, accounts) once the language
+    // lists are there.
+    std::function<void()> LoadLookupLists;
+
+    static constexpr const char *InstallerScript = "install_vcredist_in_only.bat";
+    static constexpr const char *InstallationMessage = "please complete the installation.";
+
+private slots:
+    void tLoginTimer();
+
+private:
+    void SetIdentityDefaults();
+    void SendFirstRunReport();
+    bool TestConnection();
+    void ChooseLanguage();
+
+    TPlatform &m_platform;
+    TStartupNetwork &m_network;
+};

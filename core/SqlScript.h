@@ -1,0 +1,8 @@
+#pragma once
+#include <QStringList>
+
+// Splits a script in the interactive tool's syntax into its statements:
+// ";" ends a statement until "SET TERM x ;" changes the terminator (for PSQL
+// bodies); terminators inside quotes and comments do not count, and the
+// SET TERM lines themselves are not statements.
+QStringList SplitSqlScript(const QString &script);
