@@ -7,6 +7,17 @@
 
 #include <climits>
 
+// The upgrade scripts are compiled in; a static library's resources must be
+// registered by hand.
+static void InitUpgradeScripts()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(upgrade);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
 
 // Runs one statement of the upgrade; its result is only reported, never
@@ -110,6 +121,7 @@ const QList<TUpgradeStep> &UpgradeSteps()
 void UpgradeSchemaUntil(TDatabase &db, int v, int stopAt, const TServerCountRequest &countRequest,
                         const TUpgradeObserver &observer)
 {
+    InitUpgradeScripts();
     TUpgradeRun run(db, observer);
     for (const TUpgradeStep &step : UpgradeSteps()) {
         if (v >= stopAt)
