@@ -1,0 +1,179 @@
+#include "InterposerObject.h"
+
+#include "SqlText.h"
+
+namespace {
+const QString DateFormat = QStringLiteral("dd.MM.yyyy");
+const QString TimeFormat = QStringLiteral("hh:mm");
+} // namespace
+
+TSkinFMXEdit::TSkinFMXEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void TSkinFMXEdit::SetEText(const QString &sText)
+{
+    setText(sText);
+    m_orjinal = sText;
+}
+
+void TSkinFMXEdit::SetInteger(int id)
+{
+    SetHelpContext(id);
+    m_orjinalId = id;
+}
+
+bool TSkinFMXEdit::Changed() const
+{
+    return text() != m_orjinal;
+}
+
+bool TSkinFMXEdit::ChangedInt() const
+{
+    return HelpContext() != m_orjinalId;
+}
+
+TSkinFMXComboBox::TSkinFMXComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+void TSkinFMXComboBox::SetItems(int eitems)
+{
+    setCurrentIndex(eitems);
+    m_orjinal = eitems;
+}
+
+void TSkinFMXComboBox::SetInteger(int id)
+{
+    SetHelpContext(id);
+    m_orjinalId = id;
+}
+
+bool TSkinFMXComboBox::Changed() const
+{
+    return currentIndex() != m_orjinal;
+}
+
+bool TSkinFMXComboBox::ChangedInt() const
+{
+    return HelpContext() != m_orjinalId;
+}
+
+TSkinFMXDateEdit::TSkinFMXDateEdit(QWidget *parent)
+    : QDateEdit(parent)
+{
+    setDisplayFormat(DateFormat);
+}
+
+void TSkinFMXDateEdit::SetDatem(const QString &tDate)
+{
+    const QString part = tDate.left(10);
+    const QDate d = QDate::fromString(part, QStringLiteral("d.M.yyyy"));
+    if (d.isValid())
+        setDate(d);
+    m_orjinal = part;
+}
+
+QString TSkinFMXDateEdit::Tarih() const
+{
+    return DateText(date());
+}
+
+bool TSkinFMXDateEdit::Changed() const
+{
+    return Tarih() != m_orjinal;
+}
+
+TSkinFMXTimeEdit::TSkinFMXTimeEdit(QWidget *parent)
+    : QTimeEdit(parent)
+{
+    setDisplayFormat(TimeFormat);
+}
+
+void TSkinFMXTimeEdit::SetTimes(const QString &tTime)
+{
+    const QString part = tTime.mid(11, 5);
+    const QTime t = QTime::fromString(part, QStringLiteral("h:mm"));
+    if (t.isValid())
+        setTime(t);
+    m_orjinal = part;
+}
+
+QString TSkinFMXTimeEdit::Saat() const
+{
+    return TimeText(time()).left(5);
+}
+
+bool TSkinFMXTimeEdit::Changed() const
+{
+    return Saat() != m_orjinal;
+}
+
+TSkinFMXMemo::TSkinFMXMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+void TSkinFMXMemo::SetText(const QString &sText)
+{
+    const QString t = sText.trimmed();
+    setPlainText(t);
+    m_orjinal = t;
+}
+
+bool TSkinFMXMemo::Changed() const
+{
+    return JoinLines(m_orjinal) != JoinLines(toPlainText());
+}
+
+TSkinFMXCheckBox::TSkinFMXCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
+
+void TSkinFMXCheckBox::SetIsChecked(bool bBoolean)
+{
+    setChecked(bBoolean);
+    m_orjinal = bBoolean;
+}
+
+bool TSkinFMXCheckBox::Changed() const
+{
+    return isChecked() != m_orjinal;
+}
+
+TSkinFMXButton::TSkinFMXButton(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+void TSkinFMXButton::SetIsChecked(bool bBoolean)
+{
+    // Only a toggle button keeps a pushed state.
+    setCheckable(true);
+    setChecked(bBoolean);
+    m_orjinal = bBoolean;
+}
+
+bool TSkinFMXButton::Changed() const
+{
+    return isChecked() != m_orjinal;
+}
+
+TSkinFMXPanel::TSkinFMXPanel(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+void TSkinFMXPanel::SetIsChecked(int ID)
+{
+    SetTag(ID);
+    m_orjinal = ID;
+}
+
+bool TSkinFMXPanel::Changed() const
+{
+    return Tag() != m_orjinal;
+}
