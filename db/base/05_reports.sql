@@ -205,7 +205,8 @@ END^
 
 /* The account list of a range: T 1 customers with an open balance (ID 0,
    MEBLA the balance without sign, DURUM 1 owes / 2 in credit) and after them
-   T 2 the customers whose balance is 0 and who have lines in the range; then
+   T 2 the customers whose balance is 0 and who have settled lines in the
+   range; then
    T 3 the scheduled collections and open fines, T 4 the scheduled payments,
    due within the range. ARA ("%text%" or empty) filters customers by name,
    code, phone or tax number; DIL names a fine's line. */
@@ -229,7 +230,7 @@ BEGIN
       WHERE (:ARA IS NULL OR UPPER(M.ADI) LIKE :ARA OR UPPER(M.KODU) LIKE :ARA
              OR M.CEP1 LIKE :ARA OR M.CEP2 LIKE :ARA OR M.TC LIKE :ARA)
         AND (COALESCE(M.BORC, 0) <> COALESCE(M.ALACAK, 0)
-             OR EXISTS (SELECT 1 FROM CARI C WHERE C.MID = M.ID
+             OR EXISTS (SELECT 1 FROM CARI C WHERE C.MID = M.ID AND C.CID IN (1, 2)
                         AND COALESCE(C.TARIH2, C.TARIH1) >= :T1
                         AND COALESCE(C.TARIH2, C.TARIH1) < :T2))
       ORDER BY IIF(COALESCE(M.BORC, 0) = COALESCE(M.ALACAK, 0), 2, 1), M.ADI, M.ID
