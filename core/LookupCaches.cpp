@@ -1,0 +1,227 @@
+#include "LookupCaches.h"
+
+#include "Database.h"
+#include "InterposerObject.h"
+
+namespace {
+
+constexpr int MsgAllRegisters = 78;
+constexpr int MsgAutomatically = 79;
+
+const QStringList &BrandList()
+{
+    static const QStringList brands = {
+        QStringLiteral("Audi"), QStringLiteral("Chevrolet"), QStringLiteral("Mazda"),
+        QStringLiteral("Renault"), QStringLiteral("Hyundai"), QStringLiteral("Fiat"),
+        QStringLiteral("Nissan"), QStringLiteral("Dacia"), QStringLiteral("Peugeot"),
+        QStringLiteral("Kia"), QStringLiteral("Mercedes"), QStringLiteral("BMW"),
+        QStringLiteral("Ford"), QStringLiteral("Volvo"), QStringLiteral("Daewoo"),
+        QStringLiteral("Isuzu"), QStringLiteral("Opel"), QStringLiteral("Toyota"),
+        QStringLiteral("Mitsubishi"), QStringLiteral("Citro\u00EBn"), QStringLiteral("Honda"),
+        QStringLiteral("Suzuki"), QStringLiteral("Volkswagen"), QStringLiteral("Iveco"),
+        QStringLiteral("Rover"), QStringLiteral("Alfa Romeo"), QStringLiteral("Chrysler"),
+        QStringLiteral("Dodge"), QStringLiteral("BMC"), QStringLiteral("MAN"),
+        QStringLiteral("Ferrari"), QStringLiteral("Jaguar"), QStringLiteral("Proton"),
+        QStringLiteral("Skoda"), QStringLiteral("Tata"), QStringLiteral("Temsa"),
+        QStringLiteral("Scania"), QStringLiteral("Subaru"), QStringLiteral("DAF"),
+        QStringLiteral("Daihatsu"), QStringLiteral("Ssangyong"), QStringLiteral("Cadillac"),
+        QStringLiteral("Maserati"), QStringLiteral("Seat"), QStringLiteral("Aston Martin"),
+        QStringLiteral("Jeep"), QStringLiteral("Land Rover"), QStringLiteral("Porsche"),
+        QStringLiteral("Infiniti"), QStringLiteral("Lada"), QStringLiteral("Lincoln"),
+        QStringLiteral("Otokar"), QStringLiteral("Bentley"), QStringLiteral("GAZ"),
+        QStringLiteral("GMC"), QStringLiteral("Lexus"), QStringLiteral("Mini"),
+        QStringLiteral("Askam"), QStringLiteral("Chery"), QStringLiteral("Rolls-Royce"),
+        QStringLiteral("Tofas"), QStringLiteral("Buick"), QStringLiteral("DS Automobiles"),
+        QStringLiteral("Geely"), QStringLiteral("Hino"), QStringLiteral("Karsan"),
+        QStringLiteral("Saab"), QStringLiteral("DFM"), QStringLiteral("Lamborghini"),
+        QStringLiteral("Lancia"), QStringLiteral("Lotus"), QStringLiteral("MG"),
+        QStringLiteral("Magirus"), QStringLiteral("Neoplan"), QStringLiteral("Pontiac"),
+        QStringLiteral("Smart"), QStringLiteral("Tesla"), QStringLiteral("AKIA"),
+        QStringLiteral("Anadol"), QStringLiteral("DFSK"), QStringLiteral("FAW"),
+        QStringLiteral("Mahindra"), QStringLiteral("Mercury"), QStringLiteral("Moskwitsch"),
+        QStringLiteral("Piaggio"), QStringLiteral("Setra"), QStringLiteral("Acura"),
+        QStringLiteral("Astra"), QStringLiteral("Bedford"), QStringLiteral("Eagle"),
+        QStringLiteral("Fisker"), QStringLiteral("Folkvan"), QStringLiteral("HFKanuni"),
+        QStringLiteral("Hummer"), QStringLiteral("Ikco"), QStringLiteral("International"),
+        QStringLiteral("Isobus"), QStringLiteral("JAC"), QStringLiteral("Katren"),
+        QStringLiteral("Kral"), QStringLiteral("Mack"), QStringLiteral("Plymouth"),
+        QStringLiteral("Samsung"), QStringLiteral("TCV"),
+    };
+    return brands;
+}
+
+// The statement that finds a lookup field's record: it yields ID, T1 and T2
+// (the field's text is T1, a blank and T2). Empty when the field or mode
+// has no lookup.
+QString LookupStatement(const QString &name, int mode)
+{
+    static const QStringList customers = {QStringLiteral("edtMusteri"), QStringLiteral("edtSofer"),
+                                          QStringLiteral("edtAraci")};
+    static const QStringList places = {QStringLiteral("cbTeslimyeri"), QStringLiteral("cbVerilis"),
+                                       QStringLiteral("cbKonum")};
+    if (customers.contains(name)) {
+        switch (mode) {
+        case 0: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM MUSTERI WHERE ID=?");
+        case 1: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE UPPER(KODU)=?");
+        case 2: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE ID=?");
+        }
+    } else if (name == QLatin1String("edtAraba")) {
+        switch (mode) {
+        case 0: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM ARABA WHERE ID=?");
+        case 1: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE UPPER(KODU)=?");
+        case 2: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE ID=?");
+        }
+    } else if (places.contains(name)) {
+        if (mode == 0)
+            return QStringLiteral("SELECT ID, METIN AS T1, '' AS T2 FROM TYER WHERE ID=?");
+    } else if (name == QLatin1String("edtHesapno")) {
+        switch (mode) {
+        case 0: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
+        case 1: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE UPPER(HESAP)=?");
+        case 2: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
+        }
+    }
+    return {};
+}
+
+QString ControlText(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->currentText();
+    return {};
+}
+
+void SetControlText(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->setCurrentText(text); // an editable combo shows it; a list selects it
+}
+
+} // namespace
+
+TLookupCaches::TLookupCaches(TDatabase &db, const QStringList &msgList)
+    : m_db(db)
+    , m_msgList(msgList)
+{
+}
+
+void TLookupCaches::LoadAll()
+{
+    LoadUserList();
+    LoadCarBrands();
+    LoadAccountListType1();
+    LoadAccountListType2();
+}
+
+void TLookupCaches::LoadUserList()
+{
+    m_userNames.clear();
+    m_userNames << Message(MsgAllRegisters);
+    m_db.OpenList2(QStringLiteral("SELECT ID,ADI FROM TUSERS WHERE DURUM=1 ORDER BY ID "));
+    for (TListResult &rows = m_db.SQLListe2(); !rows.Eof(); rows.Next())
+        m_userNames << rows.Text(QStringLiteral("ADI"));
+    m_db.SQLListe2().Close();
+}
+
+void TLookupCaches::LoadCarBrands()
+{
+    m_carBrands = BrandList();
+    m_carBrands << QString();
+}
+
+void TLookupCaches::LoadAccounts(int kind, QStringList &names, QStringList &ids)
+{
+    names = QStringList{QString()};
+    ids = QStringList{QString()};
+    m_db.OpenList2(QStringLiteral("Select ID,HESAPAD from KASAHESAP where ID>0 and HESAPAD is not null AND TID=?"),
+                   {kind});
+    for (TListResult &rows = m_db.SQLListe2(); !rows.Eof(); rows.Next()) {
+        names << rows.Text(QStringLiteral("HESAPAD"));
+        ids << rows.Text(QStringLiteral("ID"));
+    }
+    m_db.SQLListe2().Close();
+}
+
+void TLookupCaches::LoadAccountListType1()
+{
+    LoadAccounts(1, m_accountNames1, m_accountIds1);
+}
+
+void TLookupCaches::LoadAccountListType2()
+{
+    LoadAccounts(2, m_accountNames2, m_accountIds2);
+}
+
+void TLookupCaches::FillAccountCombo(TSkinFMXComboBox *combo, int kind, bool selectDefault) const
+{
+    if (!combo || (kind != 1 && kind != 2))
+        return;
+    const QStringList &names = kind == 1 ? m_accountNames1 : m_accountNames2;
+    const QStringList &ids = kind == 1 ? m_accountIds1 : m_accountIds2;
+    combo->SetTag(1); // the forms' change handlers skip their own lookup meanwhile
+    combo->setUpdatesEnabled(false);
+    combo->clear();
+    combo->addItems(names);
+    if (selectDefault) {
+        const int index = names.size() == 2 ? 1 : 0;
+        combo->setCurrentIndex(index);
+        combo->SetHelpContext(ids.value(index).toInt()); // 0 when not a number
+    } else {
+        combo->setCurrentIndex(-1);
+    }
+    combo->setEnabled(true);
+    combo->setVisible(true);
+    combo->setUpdatesEnabled(true);
+    combo->SetTag(0);
+}
+
+bool TLookupCaches::LookupControlText(QWidget *control, int mode)
+{
+    auto *tags = dynamic_cast<TControlTags *>(control);
+    if (!tags)
+        return false;
+    const QString sql = LookupStatement(control->objectName(), mode);
+    QVariant key;
+    if (mode == 0) {
+        key = tags->HelpContext();
+    } else if (mode == 1) {
+        key = ControlText(control).toUpper();
+    } else {
+        bool ok = false;
+        const int id = ControlText(control).trimmed().toInt(&ok);
+        if (ok)
+            key = id;
+    }
+    if (sql.isEmpty() || !key.isValid() || m_db.OpenList3(sql, {key}) == 0) {
+        tags->SetHelpContext(0);
+        return false;
+    }
+    const TListResult &row = m_db.SQLListe3();
+    SetControlText(control, (row.Text(QStringLiteral("T1")) + QLatin1Char(' ')
+                             + row.Text(QStringLiteral("T2"))).trimmed());
+    tags->SetHelpContext(row.Value(QStringLiteral("ID")).toInt());
+    return tags->HelpContext() > 0;
+}
+
+QString TLookupCaches::UserNameById(const QString &userId)
+{
+    const QString text = userId.trimmed();
+    if (text.isEmpty())
+        return {};
+    bool ok = false;
+    const qlonglong id = text.toLongLong(&ok);
+    if (!ok || id == 0)
+        return {};
+    if (id < 0)
+        return Message(MsgAutomatically);
+    const QString name = m_db.QueryScalarOpen(QStringLiteral("SELECT ADI FROM TUSERS where ID=?"), {id});
+    if (name == QLatin1String("x"))
+        return {}; // the statement failed
+    if (name.isEmpty() && RefetchUserList)
+        RefetchUserList();
+    return name;
+}
