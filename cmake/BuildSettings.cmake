@@ -8,5 +8,30 @@ set(QUELVARIN_DEFAULT_SERVER_HOST "127.0.0.1" CACHE STRING
 set(QUELVARIN_PLACEHOLDER_PASSWORD "qvx" CACHE STRING
     "Text in the password field of requests sent before a login")
 
+# The sync protocol: port, request tags and server table keys must be the
+# same on the client and the server (tools/fakeserver builds from the same
+# header). A tag is a digit, two letters, a punctuation mark, a letter and
+# two digits; a table key is seven letters and digits.
+set(QUELVARIN_SYNC_PORT 2234 CACHE STRING "Port of the sync server")
+set(QUELVARIN_PICTURE_PORT 1000 CACHE STRING "Port of the picture service")
+set(QUELVARIN_SERVER_ADDRESS_PAGE "http://www.quelvarin.example/web/versiyonip.html" CACHE STRING
+    "Page of the maker's web server that names the sync server's current address")
+set(QUELVARIN_REQUEST_TAG2 "2kq!m47" CACHE STRING "Request tag: change count")
+set(QUELVARIN_REQUEST_TAG3 "3fw%t81" CACHE STRING "Request tag: insert upload")
+set(QUELVARIN_REQUEST_TAG5 "5hz*p26" CACHE STRING "Request tag: change download")
+set(QUELVARIN_REQUEST_TAG6 "6rb+c93" CACHE STRING "Request tag: update upload")
+set(QUELVARIN_REQUEST_TAG7 "7ny=d15" CACHE STRING "Request tag: delete")
+set(QUELVARIN_REQUEST_TAG9 "9ux~g62" CACHE STRING "Request tag: general-table update")
+set(QUELVARIN_REQUEST_TAG10 "1sj?v08" CACHE STRING "Request tag: every other request")
+set(QUELVARIN_TABLE_KEY_KIRALAMA "RNTq7k2" CACHE STRING "Server table key: rentals")
+set(QUELVARIN_TABLE_KEY_MUSTERI "CSTm4w9" CACHE STRING "Server table key: customers")
+set(QUELVARIN_TABLE_KEY_ARABA "CARz8p3" CACHE STRING "Server table key: cars")
+set(QUELVARIN_TABLE_KEY_CARI "ACCv2n6" CACHE STRING "Server table key: current accounts")
+set(QUELVARIN_TABLE_KEY_ARABACEZA "FINh5r1" CACHE STRING "Server table key: traffic fines")
+set(QUELVARIN_TABLE_KEY_BAKIM "INSb9t4" CACHE STRING "Server table key: insurance policies")
+set(QUELVARIN_TABLE_KEY_KASA "CSHk3y7" CACHE STRING "Server table key: cash box")
+set(QUELVARIN_TABLE_KEY_TRANSFER "TRFd6j8" CACHE STRING "Server table key: transfers")
+set(QUELVARIN_TABLE_KEY_DEFAULT "GENx0p5" CACHE STRING "Server table key: any other table")
+
 configure_file(${CMAKE_SOURCE_DIR}/core/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -1,0 +1,49 @@
+#pragma once
+#include "SyncContext.h"
+
+#include <QString>
+
+class TSyncTables;
+
+// The main thread's requests to the sync server: one line out, one line
+// back, on a connection of its own that is closed after every request. Every
+// call blocks until the reply has come or the request has failed.
+class TRequestChannel
+{
+public:
+    static constexpr int ConnectTimeoutMs = 7500;
+    // A line sent again within this time after the last request is dropped.
+    static constexpr int DuplicateWindowSeconds = 10;
+    static constexpr int RecentRequestsLimit = 10;
+
+    TRequestChannel(TSyncContext &ctx, TSyncTables &tables);
+
+    // Sends the line and returns the reply, trimmed. Empty for a duplicate
+    // within the window (nothing sent); "0" after a failure (toast shown).
+    // *replied tells whether a reply line came back.
+    QString ConDBGet(const QString &line, bool *replied = nullptr);
+
+    // A request under the general tag with the session's identity.
+    QString NetGenel(const QString &op, const QString &payload, bool *replied = nullptr);
+    // A SET clause (with its WHERE) for the general table of the code; the
+    // server hands it on to the company's other devices.
+    QString NetGenelUpdate(const QString &code, const QString &payload);
+    // "1" when the server deleted the record.
+    QString NetDelete(const QString &table, const QString &id);
+    // Replaces the company's user rows with the server's list; a failed
+    // request changes nothing.
+    void GetDBUserNet();
+    // Tells the server about a failure; the reply is not used.
+    void ErrorReport(int code, const QString &text);
+
+    // The count line of a company (also built by the schema upgrade).
+    QString CountLine(const QString &fid, const QString &uid, const QString &pass) const;
+
+    // How long a reply may take; tests shorten it.
+    void SetReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
+
+private:
+    TSyncContext &m_ctx;
+    TSyncTables &m_tables;
+    int m_replyTimeoutMs;
+};

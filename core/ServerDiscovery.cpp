@@ -1,0 +1,72 @@
+#include "ServerDiscovery.h"
+
+#include "BuildSettings.h"
+#include "DataChannel.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+bool Answers(const QString &host, quint16 port)
+{
+    TDataChannel channel;
+    const bool ok = channel.Connect(host, port, TServerDiscovery::ConnectTimeoutMs);
+    channel.Close();
+    return ok;
+}
+
+// The page body as text; nothing when the request failed.
+std::optional<QString> FetchPage(const QString &url, int timeoutMs)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::optional<QString> body;
+    if (reply->error() == QNetworkReply::NoError)
+        body = QString::fromUtf8(reply->readAll());
+    delete reply;
+    return body;
+}
+
+} // namespace
+
+bool AcceptableServerAddress(const QString &body, const QString &tried)
+{
+    return body.size() > 10 && body.size() < 50 && body != tried;
+}
+
+TServerDiscovery::TServerDiscovery(TSyncContext &ctx)
+    : PageUrl(QString::fromLatin1(BuildSettings::ServerAddressPage))
+    , thconnettest(QStringLiteral("connettest"))
+    , m_ctx(ctx)
+{
+    thconnettest.OnRun = [this] { return thconnettestRun(); };
+}
+
+bool TServerDiscovery::thconnettestRun()
+{
+    QString host;
+    quint16 port = 0;
+    QString url;
+    if (!thconnettest.RunOnMain([&] {
+            host = m_ctx.ServerHost;
+            port = m_ctx.ServerPort;
+            url = PageUrl;
+        }))
+        return false;
+    if (Answers(host, port))
+        return false;
+    const std::optional<QString> body = FetchPage(url, PageTimeoutMs);
+    if (!body || !AcceptableServerAddress(*body, host))
+        return false;
+    if (Answers(*body, port))
+        thconnettest.RunOnMain([&] { m_ctx.ServerHost = *body; });
+    return false;
+}

@@ -1,0 +1,14 @@
+#include "SyncContext.h"
+
+void TSyncContext::ShowNoConnection() const
+{
+    const QString text = Message(183);
+    if (!text.isEmpty() && Toast)
+        Toast(text, 250);
+}
+
+TLineIdentity TLineIdentity::Of(const TSyncContext &ctx)
+{
+    return {ctx.ServerHost, ctx.ServerPort, ctx.RequestOp,
+            ctx.SessionFID, ctx.SessionUID, ctx.SessionPass};
+}

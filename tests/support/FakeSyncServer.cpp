@@ -1,0 +1,279 @@
+#include "FakeSyncServer.h"
+
+#include "DataChannel.h"
+#include "SyncTables.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+// The part that lives on the server thread.
+class TFakeSyncServerCore : public QObject
+{
+public:
+    explicit TFakeSyncServerCore(TFakeSyncServer &owner)
+        : m_owner(owner)
+    {
+        connect(m_server, &QTcpServer::newConnection, this, &TFakeSyncServerCore::Accept);
+    }
+
+    quint16 Listen(quint16 port)
+    {
+        return m_server->listen(QHostAddress(QHostAddress::LocalHost), port) ? m_server->serverPort() : 0;
+    }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            {
+                QMutexLocker locker(&m_owner.m_lock);
+                ++m_owner.m_connections;
+            }
+            auto codec = std::make_shared<TLineCodec>();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, codec] {
+                if (!codec->Feed(socket->readAll())) {
+                    socket->abort();
+                    return;
+                }
+                while (std::optional<QString> line = codec->TakeLine())
+                    Perform(socket, codec, m_owner.Answer(*line));
+            });
+        }
+    }
+
+    static void Write(QTcpSocket *socket, TLineCodec &codec, const QString &text)
+    {
+        socket->write(codec.Encode(text + QStringLiteral("\r\n")));
+    }
+
+    void Perform(QTcpSocket *socket, const std::shared_ptr<TLineCodec> &codec,
+                 const TFakeSyncServer::TAction &action)
+    {
+        using A = TFakeSyncServer::TAction;
+        switch (action.kind) {
+        case A::Reply:
+            if (action.delayMs > 0) {
+                QPointer<QTcpSocket> guard(socket);
+                QTimer::singleShot(action.delayMs, this, [guard, codec, text = action.text] {
+                    if (guard)
+                        Write(guard, *codec, text);
+                });
+            } else {
+                Write(socket, *codec, action.text);
+            }
+            break;
+        case A::EmptyLine:
+            Write(socket, *codec, QString());
+            break;
+        case A::CloseWithoutReply:
+            socket->disconnectFromHost();
+            break;
+        case A::NeverAnswer:
+            break;
+        case A::OverLongLine:
+            Write(socket, *codec, QString(action.length, QLatin1Char('x')));
+            break;
+        }
+    }
+
+    TFakeSyncServer &m_owner;
+    QTcpServer *m_server = new QTcpServer(this);
+};
+
+TFakeSyncServer::TAction TFakeSyncServer::Reply(const QString &text, int delayMs)
+{
+    return {TAction::Reply, text, delayMs, 0};
+}
+
+TFakeSyncServer::TAction TFakeSyncServer::EmptyLine()
+{
+    return {TAction::EmptyLine, {}, 0, 0};
+}
+
+TFakeSyncServer::TAction TFakeSyncServer::CloseWithoutReply()
+{
+    return {TAction::CloseWithoutReply, {}, 0, 0};
+}
+
+TFakeSyncServer::TAction TFakeSyncServer::NeverAnswer()
+{
+    return {TAction::NeverAnswer, {}, 0, 0};
+}
+
+TFakeSyncServer::TAction TFakeSyncServer::OverLongLine(int characters)
+{
+    return {TAction::OverLongLine, {}, 0, characters};
+}
+
+TFakeSyncServer::TFakeSyncServer()
+    : m_thread(std::make_unique<QThread>())
+{
+    m_thread->setObjectName(QStringLiteral("fakesyncserver"));
+    // The core and its sockets live on the server thread.
+    m_core = new TFakeSyncServerCore(*this);
+    m_core->moveToThread(m_thread.get());
+    m_thread->start();
+}
+
+TFakeSyncServer::~TFakeSyncServer()
+{
+    QMetaObject::invokeMethod(m_core, [core = m_core] { delete core; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+}
+
+bool TFakeSyncServer::Listen(quint16 port)
+{
+    quint16 result = 0;
+    QMetaObject::invokeMethod(m_core, [&] { result = m_core->Listen(port); },
+                              Qt::BlockingQueuedConnection);
+    m_port = result;
+    return result != 0;
+}
+
+void TFakeSyncServer::Script(TOperation op, const QList<TAction> &actions)
+{
+    QMutexLocker locker(&m_lock);
+    m_scripts[op] = actions;
+}
+
+void TFakeSyncServer::SetReply(TOperation op, const TAction &action)
+{
+    QMutexLocker locker(&m_lock);
+    m_replies[op] = action;
+}
+
+void TFakeSyncServer::SetRealMode(bool on)
+{
+    QMutexLocker locker(&m_lock);
+    m_real = on;
+}
+
+void TFakeSyncServer::SetBatchSize(int changes)
+{
+    QMutexLocker locker(&m_lock);
+    m_batchSize = changes;
+}
+
+QStringList TFakeSyncServer::Lines() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_lines;
+}
+
+QList<TRequestLine> TFakeSyncServer::Requests() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_requests;
+}
+
+QList<TRequestLine> TFakeSyncServer::Requests(TOperation op) const
+{
+    QList<TRequestLine> result;
+    for (const TRequestLine &r : Requests())
+        if (r.Operation() == op)
+            result << r;
+    return result;
+}
+
+int TFakeSyncServer::Connections() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_connections;
+}
+
+void TFakeSyncServer::ClearRecords()
+{
+    QMutexLocker locker(&m_lock);
+    m_lines.clear();
+    m_requests.clear();
+    m_connections = 0;
+}
+
+QStringList TFakeSyncServer::ChangeLog(const QString &company) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_changeLog.value(company);
+}
+
+QString TFakeSyncServer::ChangeLine(int kind, int tableCode, int changeNo, const QString &data)
+{
+    return QString::number(kind) + QStringLiteral("%1").arg(tableCode, 2, 10, QLatin1Char('0'))
+        + QLatin1Char('0') + QString::number(changeNo) + QLatin1Char(';') + data;
+}
+
+TFakeSyncServer::TAction TFakeSyncServer::Answer(const QString &line)
+{
+    QMutexLocker locker(&m_lock);
+    m_lines << line;
+    const std::optional<TRequestLine> request = TRequestLine::Parse(line);
+    if (!request)
+        return Reply(QStringLiteral("0"));
+    m_requests << *request;
+    const TOperation op = request->Operation();
+    QList<TAction> &script = m_scripts[op];
+    if (!script.isEmpty())
+        return script.takeFirst();
+    if (m_replies.contains(op))
+        return m_replies.value(op);
+    if (m_real)
+        if (std::optional<QString> reply = RealReply(*request))
+            return Reply(*reply);
+    return Reply(QStringLiteral("0"));
+}
+
+std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
+{
+    QStringList &log = m_changeLog[r.Company];
+    const auto logChange = [&](int kind, int code, const QString &data) {
+        log << ChangeLine(kind, code, int(log.size()) + 1, data);
+    };
+    switch (r.Operation()) {
+    case TOperation::CountRequest:
+        return QString::number(log.size());
+    case TOperation::DownloadRequest: {
+        bool ok = false;
+        const int after = r.Payload.toInt(&ok);
+        if (!ok || after < 0)
+            return QString();
+        return log.mid(after, m_batchSize).join(QLatin1Char('\r'));
+    }
+    case TOperation::InsertUpload: {
+        const TSyncTable *table = SyncTableByServerKey(r.Key);
+        if (!table)
+            return QStringLiteral("0,0");
+        const int id = ++m_nextId[r.Company + QLatin1Char('/') + QLatin1String(table->Name)];
+        logChange(0, table->Code, QString::number(id) + QLatin1Char(',') + r.Payload
+                                      + QLatin1Char(',') + r.User);
+        return QString::number(id) + QStringLiteral(",1");
+    }
+    case TOperation::UpdateUpload: {
+        const TSyncTable *table = SyncTableByServerKey(r.Key);
+        const qsizetype mark = r.Payload.indexOf(UpdateIdMark);
+        if (!table || !r.Payload.startsWith(QLatin1String("id=")) || mark < 0)
+            return QStringLiteral("0");
+        logChange(1, table->Code, r.Payload.mid(3, mark - 3) + QLatin1Char(':')
+                                      + r.Payload.mid(mark + 1).trimmed());
+        return QStringLiteral("1");
+    }
+    case TOperation::DeleteRequest: {
+        const TSyncTable *table = SyncTableByServerKey(r.Key);
+        if (!table)
+            return QStringLiteral("0");
+        logChange(2, table->Code,
+                  r.Payload + QStringLiteral(":DELETE FROM ") + QLatin1String(table->Name));
+        return QStringLiteral("1");
+    }
+    case TOperation::GeneralTableUpdate:
+        if (r.Payload.isEmpty())
+            return QStringLiteral("0");
+        logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
+        return QStringLiteral("1");
+    default:
+        return std::nullopt;
+    }
+}
