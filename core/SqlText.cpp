@@ -107,13 +107,13 @@ QString SqlString(const QString &text)
 
 QString SqlNumber(const QString &text)
 {
-    const QString t = WithoutCommas(text.trimmed());
+    const QString t = WithoutCommas(text).trimmed();
     return NumberOfText(t) == 0 ? QStringLiteral("Null") : t;
 }
 
 QString NormalizeNumberText(const QString &text)
 {
-    const QString t = WithoutCommas(text.trimmed());
+    const QString t = WithoutCommas(text).trimmed();
     return NumberOfText(t) == 0 ? QStringLiteral("0") : t;
 }
 

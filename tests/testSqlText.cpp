@@ -118,6 +118,8 @@ void TestSqlText::sqlNumber_data()
     QTest::newRow("empty") << "" << "Null" << "0";
     QTest::newRow("blanks") << "   " << "Null" << "0";
     QTest::newRow("trimmed") << " 15 " << "15" << "15";
+    QTest::newRow("blank behind a comma") << ", 15" << "15" << "15";
+    QTest::newRow("blank inside") << "1, 500" << "Null" << "0";
     QTest::newRow("negative") << "-1,000.5" << "-1000.5" << "-1000.5";
     QTest::newRow("injection") << "12);DROP TABLE ARABA;--" << "Null" << "0";
     QTest::newRow("exponent") << "1e400" << "Null" << "0";
