@@ -154,8 +154,8 @@ void TDMod::DataModuleCreate()
         DilIndex = 2;
     FillLanguageLists(DilIndex, Lang);
 
-    if (LoadLookupLists)
-        LoadLookupLists();
+    // The user list starts with a message, so the language lists come first.
+    Lookups.LoadAll();
 
     Db.Disconnect();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Database.h"
 #include "LanguageLists.h"
+#include "LookupCaches.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -57,6 +58,9 @@ public:
     QStringList &TransList = Lang.TransList;
     QStringList &KeyList = Lang.KeyList;
 
+    // Users, car brands and accounts, read once at start.
+    TLookupCaches Lookups{Db, Lang.MsgList};
+
     // Shared lists of the request channel, the synchronisation and the
     // pictures.
     QStringList RecentRequests;
@@ -80,9 +84,6 @@ public:
     QTimer tLogin;
     std::function<void()> StartSyncRound;
 
-    // Fills the lookup lists (users, car brands, accounts) once the language
-    // lists are there.
-    std::function<void()> LoadLookupLists;
 
     static constexpr const char *InstallerScript = "install_vcredist_in_only.bat";
     static constexpr const char *InstallationMessage = "please complete the installation.";

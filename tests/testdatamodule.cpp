@@ -88,6 +88,9 @@ void TestDataModule::firstStartUpgradesAndFillsLists()
     QCOMPARE(dmod.DilIndex, 2);
     QCOMPARE(dmod.KeyList.size(), 275);
     QCOMPARE(dmod.MsgList.value(183), QStringLiteral("No Internet connection"));
+    // The lookup lists are filled after the language lists.
+    QCOMPARE(dmod.Lookups.UserNames(), QStringList({dmod.MsgList.value(78)}));
+    QCOMPARE(dmod.Lookups.CarBrands().size(), 105);
     QVERIFY(platform.messages.isEmpty());
     QVERIFY(network.errorReports.isEmpty());
 
