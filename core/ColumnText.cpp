@@ -1,8 +1,6 @@
 #include "ColumnText.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
+#include "SqlText.h"
 
 QString ColumnText(const QVariant &value)
 {
@@ -10,11 +8,11 @@ QString ColumnText(const QVariant &value)
         return {};
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return DateText(value.toDate());
     case QMetaType::QTime:
-        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+        return TimeText(value.toTime());
     case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        return DateTimeText(value.toDateTime());
     case QMetaType::Double:
     case QMetaType::Float: {
         // Shortest text that reads back as the same number, never exponent
