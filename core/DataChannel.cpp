@@ -203,3 +203,15 @@ void TDataChannel::Close()
     }
     m_codec.reset();
 }
+
+std::optional<QString> TDataChannel::Exchange(const QString &host, quint16 port, int connectTimeoutMs,
+                                              const QString &line, qsizetype maxBytes,
+                                              int replyTimeoutMs)
+{
+    TDataChannel channel;
+    std::optional<QString> reply;
+    if (channel.Connect(host, port, connectTimeoutMs) && channel.WriteLine(line))
+        reply = channel.ReadLine(maxBytes, replyTimeoutMs);
+    channel.Close();
+    return reply;
+}

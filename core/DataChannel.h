@@ -69,6 +69,12 @@ public:
                                     int timeoutMs = DefaultReplyTimeoutMs);
     void Close();
 
+    // One request on a connection of its own: connect, write, read, close.
+    static std::optional<QString> Exchange(const QString &host, quint16 port, int connectTimeoutMs,
+                                           const QString &line,
+                                           qsizetype maxBytes = DefaultReplyBytes,
+                                           int replyTimeoutMs = DefaultReplyTimeoutMs);
+
 private:
     std::unique_ptr<QTcpSocket> m_socket;
     std::unique_ptr<TLineCodec> m_codec;

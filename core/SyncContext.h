@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TDatabase;
 class TPlatform;
@@ -39,6 +40,11 @@ struct TSyncContext
     // Toast 183 ("No Internet connection"); nothing while the lists are empty.
     void ShowNoConnection() const;
 };
+
+// A whole number text of digits only (no sign, blanks or grouping): the
+// ids, statuses and change numbers that the server sends and that go into
+// statement text.
+std::optional<qlonglong> WholeNumber(const QString &text);
 
 // What a worker needs to build its line, copied on the main thread.
 struct TLineIdentity

@@ -1,0 +1,177 @@
+#include "RecordUpload.h"
+
+#include "DataChannel.h"
+#include "Database.h"
+#include "Platform.h"
+#include "RequestChannel.h"
+#include "RequestLine.h"
+#include "SyncTables.h"
+
+namespace {
+
+bool AboveZero(const QString &text)
+{
+    const std::optional<qlonglong> n = WholeNumber(text);
+    return n && *n > 0;
+}
+
+} // namespace
+
+TRecordUpload::TRecordUpload(TSyncContext &ctx, TSyncTables &tables, TRequestChannel &channel)
+    : thNetInstall(QStringLiteral("NetInstall"))
+    , thNetUpdate(QStringLiteral("NetUpdate"))
+    , m_ctx(ctx)
+    , m_tables(tables)
+    , m_channel(channel)
+{
+    thNetInstall.OnRun = [this] { return UploadRun(thNetInstall, m_insertRun, true); };
+    thNetUpdate.OnRun = [this] { return UploadRun(thNetUpdate, m_updateRun, false); };
+    thNetInstall.OnAfterExecute = [this] { thNetInstallAfterExecute(); };
+    thNetUpdate.OnAfterExecute = [this] { thNetUpdateAfterExecute(); };
+}
+
+void TRecordUpload::RegisterFrame(int recordType, std::function<void()> afterInsert,
+                                  std::function<void()> afterUpdate)
+{
+    m_frames[recordType] = {std::move(afterInsert), std::move(afterUpdate)};
+}
+
+bool TRecordUpload::CheckVersionCurrent()
+{
+    if (m_ctx.VersionCurrent != 0)
+        return true;
+    m_ctx.Platform.ShowMessage(m_ctx.Message(126));
+    return false;
+}
+
+bool TRecordUpload::StageSyncInsert(const QString &values, const QString &table)
+{
+    if (!CheckVersionCurrent())
+        return false;
+    // One slot: a second staging while an upload runs would give the running
+    // upload's completion another record's values.
+    if (Busy())
+        return false;
+    PendingTableCode = m_tables.SyncTableInfo(table);
+    PendingTable = table;
+    PendingSqlText = values;
+    InsertReply.clear();
+    UploadState = StateRunning;
+    m_insertRun = {};
+    thNetInstall.Start();
+    m_tables.CurrentTable = table;
+    return true;
+}
+
+bool TRecordUpload::StageSyncUpdate(const QString &setList, const QString &id, const QString &table)
+{
+    if (!CheckVersionCurrent())
+        return false;
+    if (Busy())
+        return false;
+    const QString list = setList.left(setList.size() - 1) + QLatin1Char(' ');
+    PendingTableCode = m_tables.SyncTableInfo(table);
+    PendingTable = table;
+    m_tables.CurrentTable = table;
+    PendingSqlText = list;
+    PendingRecordId = id;
+    UpdateReply.clear();
+    UploadState = StateRunning;
+    m_updateRun = {};
+    thNetUpdate.Start();
+    return true;
+}
+
+bool TRecordUpload::UploadRun(TWorker &worker, TRun &run, bool insert)
+{
+    if (run.attempts == 0
+        && !worker.RunOnMain([&] {
+               run.identity = TLineIdentity::Of(m_ctx);
+               const TLineIdentity &id = run.identity;
+               run.line = insert
+                   ? TRequestLine{QStringLiteral("0"), PendingTableCode, id.Fid, RequestTag3(),
+                                  PendingSqlText, id.Uid, id.Pass}.Text()
+                   : TRequestLine{QStringLiteral("0"), PendingTableCode, id.Fid, RequestTag6(),
+                                  QStringLiteral("id=") + PendingRecordId + UpdateIdMark
+                                      + PendingSqlText,
+                                  id.Uid, id.Pass}.Text();
+           }))
+        return false;
+    ++run.attempts;
+    const std::optional<QString> reply = TDataChannel::Exchange(
+        run.identity.Host, run.identity.Port, ConnectTimeoutMs, run.line);
+    if (reply && !reply->isEmpty()) {
+        worker.RunOnMain([&] {
+            (insert ? InsertReply : UpdateReply) = *reply;
+            UploadState = StateDone;
+        });
+        return false;
+    }
+    if (reply && run.attempts < EmptyReplyAttempts)
+        return true;
+    worker.RunOnMain([&] {
+        UploadState = StateRunning;
+        m_ctx.ShowNoConnection();
+    });
+    return false;
+}
+
+void TRecordUpload::thNetInstallAfterExecute()
+{
+    if (UploadState != StateDone)
+        return;
+    m_tables.SyncTableInfo(PendingTable);
+    const qsizetype comma = InsertReply.indexOf(QLatin1Char(','));
+    PendingRecordId = comma < 0 ? QString() : InsertReply.left(comma);
+    const QString status = comma < 0 ? QString() : InsertReply.mid(comma + 1);
+    const QString statement = QStringLiteral("INSERT INTO ") + PendingTable + QStringLiteral(" (")
+        + m_tables.CurrentFieldList + QStringLiteral(") VALUES (") + PendingRecordId
+        + QLatin1Char(',') + PendingSqlText + QLatin1Char(',') + m_ctx.SessionUID + QLatin1Char(')');
+    Complete(AboveZero(PendingRecordId) && AboveZero(status), statement, true);
+}
+
+void TRecordUpload::thNetUpdateAfterExecute()
+{
+    if (UploadState != StateDone)
+        return;
+    m_tables.CurrentTable = PendingTable;
+    m_tables.SyncTableInfo(PendingTable);
+    const QString statement = QStringLiteral("update ") + PendingTable + QStringLiteral(" set ")
+        + PendingSqlText + QStringLiteral(", DID=") + m_ctx.SessionUID + QStringLiteral(" where id=")
+        + PendingRecordId;
+    Complete(AboveZero(UpdateReply) && WholeNumber(PendingRecordId), statement, false);
+}
+
+void TRecordUpload::Complete(bool accepted, const QString &statement, bool insert)
+{
+    if (accepted && m_ctx.Db.ExecuteSql(statement) == QLatin1String("ok")) {
+        UploadState = StateDone;
+        if (Cancel)
+            Cancel();
+    } else {
+        UploadState = StateRefused;
+    }
+    // The frame may stage its next upload from the callback.
+    const bool refused = UploadState == StateRefused;
+    CallFrame(insert);
+    if (refused)
+        ReportRefusal(statement, insert ? 33 : 80);
+}
+
+void TRecordUpload::CallFrame(bool insert)
+{
+    const auto frame = m_frames.constFind(SyncTypeCode(PendingTable).toInt());
+    if (frame == m_frames.constEnd())
+        return;
+    const std::function<void()> &callback = insert ? frame->first : frame->second;
+    if (callback)
+        callback();
+}
+
+void TRecordUpload::ReportRefusal(const QString &statement, int message)
+{
+    QString text = statement;
+    text.replace(QLatin1Char('\''), QLatin1Char('`'));
+    m_channel.ErrorReport(-10, text);
+    m_ctx.Platform.ShowMessage(m_ctx.Message(message));
+}
