@@ -200,6 +200,14 @@ QStringList TFakeSyncServer::ChangeLog(const QString &company) const
     return m_changeLog.value(company);
 }
 
+int TFakeSyncServer::AddChange(const QString &company, int kind, int tableCode, const QString &data)
+{
+    QMutexLocker locker(&m_lock);
+    QStringList &log = m_changeLog[company];
+    log << ChangeLine(kind, tableCode, int(log.size()) + 1, data);
+    return int(log.size());
+}
+
 QString TFakeSyncServer::ChangeLine(int kind, int tableCode, int changeNo, const QString &data)
 {
     return QString::number(kind) + QStringLiteral("%1").arg(tableCode, 2, 10, QLatin1Char('0'))

@@ -64,6 +64,9 @@ public:
 
     // Real mode: the company's change lines as served by the download.
     QStringList ChangeLog(const QString &company) const;
+    // Adds a change to the company's log as another device would have;
+    // returns its change number.
+    int AddChange(const QString &company, int kind, int tableCode, const QString &data);
 
     // The line of one change: kind, two-digit table code, a spare
     // character, change number, ";", data.
