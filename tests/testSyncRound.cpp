@@ -51,18 +51,7 @@ struct TDevice
             rows << l.Text(QStringLiteral("ID")) + QLatin1Char('=') + l.Text(QStringLiteral("NOTU"));
         return rows.join(QLatin1Char(' '));
     }
-    // Runs a round to its end.
-    bool Round()
-    {
-        QSignalSpy counted(&round.thNetSayi, &TWorker::Finished);
-        round.ALLNetUpload();
-        if (!counted.wait(10000))
-            return false;
-        if (!round.thASelect.Running())
-            return true;
-        QSignalSpy downloaded(&round.thASelect, &TWorker::Finished);
-        return downloaded.wait(20000);
-    }
+    bool Round() { return RunRound(round); }
 
     TTestDatabase db;
     TSyncTestSession session;

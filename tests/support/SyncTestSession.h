@@ -3,6 +3,9 @@
 #include "Database.h"
 #include "FakePlatform.h"
 #include "SyncContext.h"
+#include "SyncRound.h"
+
+#include <QSignalSpy>
 
 #include <QStringList>
 
@@ -55,3 +58,17 @@ public:
         SessionPass = pass;
     }
 };
+
+// Runs a synchronisation round to its end: the count, then the download
+// when the count started one.
+inline bool RunRound(TSyncRound &round)
+{
+    QSignalSpy counted(&round.thNetSayi, &TWorker::Finished);
+    round.ALLNetUpload();
+    if (!counted.wait(10000))
+        return false;
+    if (!round.thASelect.Running())
+        return true;
+    QSignalSpy downloaded(&round.thASelect, &TWorker::Finished);
+    return downloaded.wait(20000);
+}

@@ -1,0 +1,41 @@
+#include "SyncModule.h"
+
+#include "DBModul.h"
+#include "SyncStartupNetwork.h"
+#include "Toast.h"
+
+namespace {
+TSyncModule *g_instance = nullptr;
+
+TSyncContext ContextOf(TDMod &d)
+{
+    return {d.Platform(),    d.Db,           d.MsgList,         d.SessionFID,
+            d.SessionUID,    d.SessionPass,  d.RequestOp,       d.ServerHost,
+            d.VersionCurrent, d.LastRequestTime, d.RecentRequests, d.DownloadedSql,
+            d.DownloadedChangeNos, d.FailedSyncSql, BuildSettings::SyncPort,
+            [](const QString &text, int fadeMs) { ShowToast(text, fadeMs); }};
+}
+} // namespace
+
+TSyncModule::TSyncModule(TDMod &dmod, TSyncStartupNetwork &startup)
+    : Ctx(ContextOf(dmod))
+    , Channel(Ctx, Tables)
+    , Discovery(Ctx)
+    , Upload(Ctx, Tables, Channel)
+    , Round(Ctx)
+{
+    g_instance = this;
+    startup.Attach(Channel, Discovery);
+    dmod.StartSyncRound = [this] { Round.ALLNetUpload(); };
+}
+
+TSyncModule::~TSyncModule()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+TSyncModule *TSyncModule::Instance()
+{
+    return g_instance;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "RecordUpload.h"
+#include "RequestChannel.h"
+#include "ServerDiscovery.h"
+#include "SyncContext.h"
+#include "SyncRound.h"
+#include "SyncTables.h"
+
+class TDMod;
+class TSyncStartupNetwork;
+
+// The program's sync side, bound to the data module: the table registry,
+// the request channel, the discovery, the uploads and the rounds. Created
+// right after the data module and before its creation sequence runs, so
+// that start-up's requests go through the channel.
+class TSyncModule
+{
+public:
+    TSyncModule(TDMod &dmod, TSyncStartupNetwork &startup);
+    ~TSyncModule();
+    TSyncModule(const TSyncModule &) = delete;
+    TSyncModule &operator=(const TSyncModule &) = delete;
+
+    static TSyncModule *Instance();
+
+    TSyncContext Ctx;
+    TSyncTables Tables;
+    TRequestChannel Channel;
+    TServerDiscovery Discovery;
+    TRecordUpload Upload;
+    TSyncRound Round;
+};
