@@ -57,8 +57,7 @@ bool TRecordUpload::StageSyncInsert(const QString &values, const QString &table)
     PendingSqlText = values;
     InsertReply.clear();
     UploadState = StateRunning;
-    m_insertRun = {};
-    thNetInstall.Start();
+    StartUpload(thNetInstall, m_insertRun, RequestTag3(), PendingSqlText);
     m_tables.CurrentTable = table;
     return true;
 }
@@ -77,26 +76,21 @@ bool TRecordUpload::StageSyncUpdate(const QString &setList, const QString &id, c
     PendingRecordId = id;
     UpdateReply.clear();
     UploadState = StateRunning;
-    m_updateRun = {};
-    thNetUpdate.Start();
+    StartUpload(thNetUpdate, m_updateRun, RequestTag6(),
+                QStringLiteral("id=") + PendingRecordId + UpdateIdMark + PendingSqlText);
     return true;
+}
+
+void TRecordUpload::StartUpload(TWorker &worker, TRun &run, const QString &tag, const QString &payload)
+{
+    // The thread reads the slot only here, when its line is built.
+    const TLineIdentity id = TLineIdentity::Of(m_ctx);
+    run = {id, TRequestLine{QStringLiteral("0"), PendingTableCode, id.Fid, tag, payload, id.Uid, id.Pass}.Text(), 0};
+    worker.Start();
 }
 
 bool TRecordUpload::UploadRun(TWorker &worker, TRun &run, bool insert)
 {
-    if (run.attempts == 0
-        && !worker.RunOnMain([&] {
-               run.identity = TLineIdentity::Of(m_ctx);
-               const TLineIdentity &id = run.identity;
-               run.line = insert
-                   ? TRequestLine{QStringLiteral("0"), PendingTableCode, id.Fid, RequestTag3(),
-                                  PendingSqlText, id.Uid, id.Pass}.Text()
-                   : TRequestLine{QStringLiteral("0"), PendingTableCode, id.Fid, RequestTag6(),
-                                  QStringLiteral("id=") + PendingRecordId + UpdateIdMark
-                                      + PendingSqlText,
-                                  id.Uid, id.Pass}.Text();
-           }))
-        return false;
     ++run.attempts;
     const std::optional<QString> reply = TDataChannel::Exchange(
         run.identity.Host, run.identity.Port, ConnectTimeoutMs, run.line);

@@ -63,6 +63,7 @@ private:
         int attempts = 0;
     };
     bool CheckVersionCurrent();
+    void StartUpload(TWorker &worker, TRun &run, const QString &tag, const QString &payload);
     bool UploadRun(TWorker &worker, TRun &run, bool insert);
     void thNetInstallAfterExecute();
     void thNetUpdateAfterExecute();

@@ -50,23 +50,24 @@ TServerDiscovery::TServerDiscovery(TSyncContext &ctx)
     thconnettest.OnRun = [this] { return thconnettestRun(); };
 }
 
+void TServerDiscovery::Start()
+{
+    if (thconnettest.Running())
+        return;
+    m_host = m_ctx.ServerHost;
+    m_port = m_ctx.ServerPort;
+    m_url = PageUrl;
+    thconnettest.Start();
+}
+
 bool TServerDiscovery::thconnettestRun()
 {
-    QString host;
-    quint16 port = 0;
-    QString url;
-    if (!thconnettest.RunOnMain([&] {
-            host = m_ctx.ServerHost;
-            port = m_ctx.ServerPort;
-            url = PageUrl;
-        }))
+    if (Answers(m_host, m_port))
         return false;
-    if (Answers(host, port))
+    const std::optional<QString> body = FetchPage(m_url, PageTimeoutMs);
+    if (!body || !AcceptableServerAddress(*body, m_host))
         return false;
-    const std::optional<QString> body = FetchPage(url, PageTimeoutMs);
-    if (!body || !AcceptableServerAddress(*body, host))
-        return false;
-    if (Answers(*body, port))
+    if (Answers(*body, m_port))
         thconnettest.RunOnMain([&] { m_ctx.ServerHost = *body; });
     return false;
 }

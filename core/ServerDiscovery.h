@@ -15,7 +15,7 @@ public:
 
     explicit TServerDiscovery(TSyncContext &ctx);
 
-    void Start() { thconnettest.Start(); }
+    void Start();
     bool Running() const { return thconnettest.Running(); }
 
     // The address page; tests point it at a local server.
@@ -25,6 +25,10 @@ public:
 private:
     bool thconnettestRun();
     TSyncContext &m_ctx;
+    // Copied when the discovery starts.
+    QString m_host;
+    quint16 m_port = 0;
+    QString m_url;
 };
 
 // An address page body is taken only when it is 11 to 49 characters long

@@ -42,8 +42,10 @@ void TSyncRound::ALLNetUpload()
     LastChangeNo = m_ctx.Db.QueryScalar(QStringLiteral("SELECT KID FROM TUPDATE WHERE TID=0"));
     m_ctx.DownloadedSql.clear();
     m_ctx.DownloadedChangeNos.clear();
-    if (!thNetSayi.Running())
-        m_countAttempts = 0;
+    if (thNetSayi.Running())
+        return;
+    m_countIdentity = TLineIdentity::Of(m_ctx);
+    m_countAttempts = 0;
     thNetSayi.Start();
 }
 
@@ -61,9 +63,7 @@ bool TSyncRound::AutoNetUploading()
 
 bool TSyncRound::thNetSayiRun()
 {
-    TLineIdentity id;
-    if (!thNetSayi.RunOnMain([&] { id = TLineIdentity::Of(m_ctx); }))
-        return false;
+    const TLineIdentity &id = m_countIdentity;
     const QString line = TRequestLine{id.RequestOp, RequestTag2(), id.Fid, RequestTag2(),
                                       QString(), id.Uid, id.Pass}.Text();
     ++m_countAttempts;

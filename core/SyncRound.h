@@ -51,5 +51,7 @@ private:
     void StoreChangeNo(const QString &changeNo);
 
     TSyncContext &m_ctx;
+    // Copied when the count starts.
+    TLineIdentity m_countIdentity;
     int m_countAttempts = 0;
 };
