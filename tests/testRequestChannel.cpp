@@ -57,6 +57,7 @@ private slots:
     void firstRunReport_data();
     void firstRunReport();
     void startupCountRequest();
+    void serverHandlerAnswersFromRequest();
 
 private:
     TDatabase m_noDb{QStringLiteral("nodb")};
@@ -381,6 +382,20 @@ void TestRequestChannel::startupCountRequest()
                                          + RequestTag2() + Mark + QStringLiteral("4;pw")});
     network.SendErrorReport(QStringLiteral("-1,-1,' Error'"));
     QCOMPARE(server.Requests(TOperation::ErrorReport).value(0).Payload, QStringLiteral("-1,-1,' Error'"));
+}
+
+void TestRequestChannel::serverHandlerAnswersFromRequest()
+{
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.Script(TOperation::EmailTakenCheck, {TFakeSyncServer::Reply(QStringLiteral("scripted"))});
+    server.SetHandler(TOperation::EmailTakenCheck, [](const TRequestLine &r) {
+        return r.Payload == QLatin1String("taken@x.com") ? QStringLiteral("0") : QStringLiteral("1");
+    });
+    TDevice d(server, m_noDb);
+    QCOMPARE(d.channel.NetGenel(QStringLiteral("m"), QStringLiteral("a@x.com")), QStringLiteral("scripted"));
+    QCOMPARE(d.channel.NetGenel(QStringLiteral("m"), QStringLiteral("taken@x.com")), QStringLiteral("0"));
+    QCOMPARE(d.channel.NetGenel(QStringLiteral("m"), QStringLiteral("free@x.com")), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestRequestChannel)

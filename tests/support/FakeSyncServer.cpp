@@ -147,6 +147,12 @@ void TFakeSyncServer::SetReply(TOperation op, const TAction &action)
     m_replies[op] = action;
 }
 
+void TFakeSyncServer::SetHandler(TOperation op, THandler handler)
+{
+    QMutexLocker locker(&m_lock);
+    m_handlers[op] = std::move(handler);
+}
+
 void TFakeSyncServer::SetRealMode(bool on)
 {
     QMutexLocker locker(&m_lock);
@@ -228,6 +234,8 @@ TFakeSyncServer::TAction TFakeSyncServer::Answer(const QString &line)
         return script.takeFirst();
     if (m_replies.contains(op))
         return m_replies.value(op);
+    if (const THandler handler = m_handlers.value(op))
+        return Reply(handler(*request));
     if (m_real)
         if (std::optional<QString> reply = RealReply(*request))
             return Reply(*reply);

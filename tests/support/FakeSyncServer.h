@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -49,6 +50,11 @@ public:
     void Script(TOperation op, const QList<TAction> &actions);
     // The answer to every request of the operation (after its script).
     void SetReply(TOperation op, const TAction &action);
+    // Computes the answer to every request of the operation (after its
+    // script and standing reply). Runs on the server thread with the
+    // server's state locked: it must not call the server.
+    using THandler = std::function<QString(const TRequestLine &request)>;
+    void SetHandler(TOperation op, THandler handler);
     // Unscripted requests are answered from the change log.
     void SetRealMode(bool on);
     // Changes per download reply in real mode.
@@ -84,6 +90,7 @@ private:
     int m_connections = 0;
     QMap<TOperation, QList<TAction>> m_scripts;
     QMap<TOperation, TAction> m_replies;
+    QMap<TOperation, THandler> m_handlers;
     bool m_real = false;
     int m_batchSize = 20;
     QMap<QString, QStringList> m_changeLog;     // company -> change lines
