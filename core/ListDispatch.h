@@ -1,0 +1,63 @@
+#pragma once
+#include "FilterPanels.h"
+#include "FrameHost.h"
+#include "MainList.h"
+#include "RecordFrame.h"
+
+#include <QString>
+
+// What the search button (and every refresh of the filter bar) runs, by the
+// tab whose list is shown.
+enum class TSearchOp {
+    None,
+    KayitListe,     // record frame: search list
+    Liste,          // record frame: list of the filter
+    KasaRaporu,     // report frame: cash report of the day
+    KiraGelirleri,  // report frame: income by car
+    Calendar,       // calendar grid rebuilt, report frame: rental details
+    AylikCari,      // report frame: monthly summary
+};
+
+struct TSearchCall
+{
+    TSearchOp Op = TSearchOp::None;
+    TFrameKind Frame = TFrameKind::None;
+    TListArgs Args;       // Liste / KayitListe (Search), KiralamaDetay (First, Last, Status = car)
+    int KasaIndex = -1;   // KasaRaporu
+    QDate First, Last;    // Calendar, AylikCari (snapped to month bounds)
+
+    bool operator==(const TSearchCall &) const = default;
+};
+
+// text is the search edit's text.
+TSearchCall SearchCall(int tab, const QString &text, const TFilterDates &filters);
+
+// What a click on a row of the main list opens, by the current tab.
+enum class TClickOp {
+    None,
+    Liste,           // record frame: a month of the list
+    ArabaListe,      // rental frame: the cars and their state
+    DetayGetir,      // record frame: the row's record
+    NewForCar,       // rental frame: a new rental for the row's car
+    KiraGelirliste,  // report frame: the income of one car
+    AylikCariRapor,  // report frame: one month
+};
+
+struct TClickCall
+{
+    TClickOp Op = TClickOp::None;
+    TFrameKind Frame = TFrameKind::None;
+    QString Id;          // DetayGetir, KiraGelirliste
+    QString Second;      // DetayGetir of current accounts and the cash box
+    int CarId = 0;       // NewForCar
+    TListArgs Args;      // Liste
+    QDate First, Last;   // AylikCariRapor
+
+    bool operator==(const TClickCall &) const = default;
+};
+
+TClickCall ClickCall(int tab, const TListRow &row);
+
+// A row of the cash report opens its record in the frame of the tab its
+// Tag1 names; only record tabs qualify (header and totals rows carry 0).
+bool CashRowSwitchesFrame(const TListRow &row);

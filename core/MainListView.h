@@ -1,0 +1,30 @@
+#pragma once
+#include "MainList.h"
+
+#include <QListView>
+
+class TMainListDelegate;
+
+// A list box of the program: a view over its own TMainListModel, painted by
+// TMainListDelegate. ClickItem tells the clicked row.
+class TMainListView : public QListView
+{
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+public:
+    explicit TMainListView(QWidget *parent = nullptr);
+
+    TMainListModel &Items() { return *m_model; }
+    const TMainListModel &Items() const { return *m_model; }
+
+    int Tag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+signals:
+    void ClickItem(int row);
+
+private:
+    TMainListModel *m_model;
+    TMainListDelegate *m_delegate;
+    int m_tag = 0;
+};

@@ -1,0 +1,295 @@
+#include "PaintedPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
+
+QPixmap Canvas(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void Antialiased(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// The glyphs are drawn on a 24 x 24 grid scaled into the area.
+void ToGrid(QPainter &p, const QRectF &area)
+{
+    p.translate(area.topLeft());
+    p.scale(area.width() / 24.0, area.height() / 24.0);
+}
+
+void Car(QPainter &p)
+{
+    QPainterPath body;
+    body.moveTo(3, 15);
+    body.lineTo(4.5, 10);
+    body.lineTo(8, 7);
+    body.lineTo(16, 7);
+    body.lineTo(19.5, 10);
+    body.lineTo(21, 15);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawRoundedRect(QRectF(2, 12, 20, 5), 1.5, 1.5);
+    p.drawEllipse(QPointF(7, 17.5), 2, 2);
+    p.drawEllipse(QPointF(17, 17.5), 2, 2);
+}
+
+void Plane(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(12, 2);
+    path.lineTo(13.5, 9);
+    path.lineTo(22, 13);
+    path.lineTo(13.5, 12.5);
+    path.lineTo(13, 19);
+    path.lineTo(16, 21);
+    path.lineTo(8, 21);
+    path.lineTo(11, 19);
+    path.lineTo(10.5, 12.5);
+    path.lineTo(2, 13);
+    path.lineTo(10.5, 9);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+void Calendar(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(3, 5, 18, 16), 2, 2);
+    p.drawLine(QPointF(3, 9.5), QPointF(21, 9.5));
+    p.drawLine(QPointF(8, 3), QPointF(8, 7));
+    p.drawLine(QPointF(16, 3), QPointF(16, 7));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.drawRect(QRectF(6 + c * 5, 12 + r * 4.5, 2, 2));
+}
+
+void Bars(QPainter &p)
+{
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
+    p.drawRect(QRectF(5, 13, 3, 8));
+    p.drawRect(QRectF(10.5, 8, 3, 13));
+    p.drawRect(QRectF(16, 4, 3, 17));
+}
+
+void Cash(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(2, 6, 20, 12), 1.5, 1.5);
+    p.drawEllipse(QPointF(12, 12), 3, 3);
+    p.drawLine(QPointF(5, 9), QPointF(5, 15));
+    p.drawLine(QPointF(19, 9), QPointF(19, 15));
+}
+
+void People(QPainter &p, bool two)
+{
+    p.drawEllipse(QPointF(10, 8), 3.5, 3.5);
+    QPainterPath body;
+    body.moveTo(3, 21);
+    body.cubicTo(3, 13, 17, 13, 17, 21);
+    p.drawPath(body);
+    if (two) {
+        p.drawArc(QRectF(14, 5, 6, 6), 90 * 16, -180 * 16);
+        p.drawLine(QPointF(19, 14.5), QPointF(22, 20));
+    }
+}
+
+void Page(QPainter &p, bool shield)
+{
+    if (shield) {
+        QPainterPath path;
+        path.moveTo(12, 2);
+        path.lineTo(20, 5);
+        path.cubicTo(20, 13, 17, 19, 12, 22);
+        path.cubicTo(7, 19, 4, 13, 4, 5);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.drawLine(QPointF(8.5, 12), QPointF(11, 15));
+        p.drawLine(QPointF(11, 15), QPointF(16, 9));
+        return;
+    }
+    p.drawRoundedRect(QRectF(5, 3, 14, 18), 1.5, 1.5);
+    p.drawLine(QPointF(12, 7), QPointF(12, 13));
+    p.drawPoint(QPointF(12, 16.5));
+}
+
+void Gear(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 3, 3);
+    p.drawEllipse(QPointF(12, 12), 7, 7);
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        p.drawLine(QPointF(12 + 7 * qCos(a), 12 + 7 * qSin(a)),
+                   QPointF(12 + 10 * qCos(a), 12 + 10 * qSin(a)));
+    }
+}
+
+void UserPlus(QPainter &p)
+{
+    People(p, false);
+    p.drawLine(QPointF(19, 5), QPointF(19, 11));
+    p.drawLine(QPointF(16, 8), QPointF(22, 8));
+}
+
+void Power(QPainter &p)
+{
+    p.drawArc(QRectF(4, 4, 16, 16), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(12, 2), QPointF(12, 11));
+}
+
+void Glyph(QPainter &p, int code)
+{
+    switch (code) {
+    case 1: case 2: Car(p); break;
+    case 8: Plane(p); break;
+    case 13: Calendar(p); break;
+    case 12: case 14: Bars(p); break;
+    case 7: case 11: Cash(p); break;
+    case 3: People(p, false); break;
+    case 4: People(p, true); break;
+    case 6: Page(p, false); break;
+    case 5: Page(p, true); break;
+    case 31: Gear(p); break;
+    case 30: UserPlus(p); break;
+    case 101: Power(p); break;
+    default: break;
+    }
+}
+
+QColor MenuColour(int code)
+{
+    switch (code) {
+    case 1: case 8: case 13: case 12: case 14: return QColor(0xFF0199FF);
+    case 11: case 4: case 3: case 7: return QColor(0xFF2FA36B);
+    case 2: case 6: case 5: return QColor(0xFFE08A1E);
+    case 101: return QColor(0xFFD64545);
+    default: return QColor(0xFF6B6F80);
+    }
+}
+
+} // namespace
+
+void PaintLogo(QPainter &p, const QRectF &area, qreal progress)
+{
+    p.save();
+    Antialiased(p);
+    const qreal side = qMin(area.width(), area.height()) * 0.36;
+    const qreal scale = 0.7 + 0.3 * qBound<qreal>(0, progress, 1);
+    const QPointF centre = area.center() - QPointF(0, side * 0.15);
+    const qreal r = side / 2 * scale;
+
+    // A ring drawn round as the animation runs, a road through it and the
+    // product name under it.
+    QPen ring(QColor(255, 255, 255), r * 0.18, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    const QRectF circle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    const int span = int(-360 * 16 * qBound<qreal>(0.02, progress, 1));
+    p.drawArc(circle, 90 * 16, span);
+    if (progress > 0.5) {
+        const qreal t = (progress - 0.5) * 2;
+        QPen tail(QColor(0xFF, 0xC8, 0x3D), r * 0.18, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(tail);
+        const QPointF from = centre + QPointF(r * 0.35, r * 0.35);
+        p.drawLine(from, from + QPointF(r * 0.55, r * 0.55) * t);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, int(200 * progress)), r * 0.08, Qt::DashLine));
+    p.drawLine(centre + QPointF(-r * 0.55, 0), centre + QPointF(r * 0.55, 0));
+
+    QFont font = p.font();
+    font.setPixelSize(qMax(12, int(side * 0.22)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255, int(255 * qBound<qreal>(0, progress * 1.5 - 0.5, 1))));
+    const QRectF text(area.left(), centre.y() + r + side * 0.15, area.width(), side * 0.4);
+    p.drawText(text, Qt::AlignCenter, QStringLiteral("Quelvarin"));
+    p.restore();
+}
+
+QPixmap LockPicture(int size)
+{
+    QPixmap pixmap = Canvas(size);
+    QPainter p(&pixmap);
+    Antialiased(p);
+    ToGrid(p, QRectF(0, 0, size, size));
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(7, 3, 10, 12), 0, 180 * 16);
+    p.drawLine(QPointF(7, 9), QPointF(7, 11));
+    p.drawLine(QPointF(17, 9), QPointF(17, 11));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(4, 11, 16, 11), 2, 2);
+    p.setBrush(QColor(0xFF372C7C));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(12, 16), 1.8, 1.8);
+    return pixmap;
+}
+
+QPixmap PlusPicture(bool pressed, int size)
+{
+    QPixmap pixmap = Canvas(size);
+    QPainter p(&pixmap);
+    Antialiased(p);
+    const qreal w = size * (pressed ? 0.09 : 0.07);
+    const qreal arm = size * (pressed ? 0.2 : 0.24);
+    p.setPen(QPen(pressed ? QColor(0xFFDDEEFF) : QColor(Qt::white), w, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c(size / 2.0, size / 2.0);
+    p.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
+    p.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
+    return pixmap;
+}
+
+QPixmap MenuIcon(int code, int size)
+{
+    if (code < 0)
+        return {};
+    QPixmap pixmap = Canvas(size);
+    QPainter p(&pixmap);
+    Antialiased(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(MenuColour(code));
+    p.drawRoundedRect(QRectF(size * 0.06, size * 0.06, size * 0.88, size * 0.88), size * 0.22, size * 0.22);
+    ToGrid(p, QRectF(size * 0.2, size * 0.2, size * 0.6, size * 0.6));
+    p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    Glyph(p, code);
+    return pixmap;
+}
+
+void PaintStatusPicture(QPainter &p, const QRectF &area, int index)
+{
+    static const QRgb colours[] = {0xFF2FA36B, 0xFFD64545, 0xFFE08A1E, 0xFF0199FF,
+                                   0xFF8E5CD9, 0xFF6B6F80, 0xFF1BB5B5, 0xFFC2185B};
+    if (index < 0)
+        return;
+    p.save();
+    Antialiased(p);
+    const qreal d = qMin(area.width(), area.height()) * 0.6;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colours[index % 8]));
+    p.drawEllipse(QRectF(area.center().x() - d / 2, area.center().y() - d / 2, d, d));
+    p.restore();
+}
+
+void PaintRowIcon(QPainter &p, const QRectF &area, int index)
+{
+    // The row icons reuse the menu glyphs: income, expense, car, transfer...
+    static const int glyphs[] = {7, 11, 1, 8, 3, 13, 6, 5};
+    if (index < 0)
+        return;
+    p.save();
+    Antialiased(p);
+    const qreal s = qMin(area.width(), area.height());
+    const QRectF square(area.center().x() - s / 2, area.center().y() - s / 2, s, s);
+    ToGrid(p, square);
+    p.setPen(QPen(QColor(0xFF505668), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    Glyph(p, glyphs[index % 8]);
+    p.restore();
+}

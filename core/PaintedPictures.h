@@ -1,0 +1,26 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+
+class QPainter;
+class QRectF;
+
+// The program's pictures, painted rather than shipped as files: the logo,
+// the backdrop's lock, the add button's plus, the icon menu's icons and the
+// list rows' status pictures and icons.
+
+// The window fill during the start animation.
+inline constexpr QRgb StartFill = 0xFF372C7C;
+// The window fill afterwards.
+inline constexpr QRgb WorkFill = 0xFFEBEEF1;
+
+// The logo at the given stage of its animation (0 = start, 1 = complete).
+void PaintLogo(QPainter &painter, const QRectF &area, qreal progress);
+QPixmap LockPicture(int size = 64);
+QPixmap PlusPicture(bool pressed, int size = 64);
+// The icon of an icon-menu row by its tab code; a null pixmap for spacers.
+QPixmap MenuIcon(int code, int size = 64);
+// Status pictures (the list's picture index): a coloured disc per index.
+void PaintStatusPicture(QPainter &painter, const QRectF &area, int index);
+// Row icons (the list's image index): a small glyph per index.
+void PaintRowIcon(QPainter &painter, const QRectF &area, int index);
