@@ -165,6 +165,17 @@ TClickCall ClickCall(int tab, const TListRow &row)
     }
 }
 
+TClickCall CashRowClickCall(const TListRow &row)
+{
+    TClickCall call;
+    if (!CashRowSwitchesFrame(row) || row.Tag == 0)
+        return call;
+    call.Op = TClickOp::DetayGetir;
+    call.Frame = FrameOfTab(row.Tag1);
+    call.Id = QString::number(row.Tag);
+    return call;
+}
+
 bool CashRowSwitchesFrame(const TListRow &row)
 {
     return IsRecordTab(row.Tag1);

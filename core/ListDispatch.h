@@ -58,6 +58,11 @@ struct TClickCall
 
 TClickCall ClickCall(int tab, const TListRow &row);
 
+// A row of the cash report, once its frame is shown: the record the row
+// stands for (Tag) in the frame of tab Tag1. Tag1 is the row's origin, not
+// a customer or account id, so no second id goes along.
+TClickCall CashRowClickCall(const TListRow &row);
+
 // A row of the cash report opens its record in the frame of the tab its
 // Tag1 names; only record tabs qualify (header and totals rows carry 0).
 bool CashRowSwitchesFrame(const TListRow &row);

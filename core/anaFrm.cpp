@@ -496,14 +496,15 @@ void Tafrm::ListeClickItem(int index)
         return;
     const TListRow row = ListItems().Row(index);
     Guarded([&] {
-        if (m_listTab == 11) {
+        const bool cashReport = m_listTab == 11;
+        if (cashReport) {
             // Only rows that stand for a record open one; headers and
             // totals carry no record tab.
             if (!CashRowSwitchesFrame(row))
                 return;
             iMenu(row.Tag1);
         }
-        const TClickCall call = ClickCall(m_dmod.ActiveTab, row);
+        const TClickCall call = cashReport ? CashRowClickCall(row) : ClickCall(m_dmod.ActiveTab, row);
         TRecordFrame *frame = qobject_cast<TRecordFrame *>(m_host->Frame(call.Frame));
         TReportFrame *report = ReportFrame();
         switch (call.Op) {
@@ -696,6 +697,7 @@ void Tafrm::BackRectangleClick()
         return;
     // The frame left edit mode by other means: end the look as a whole.
     NewAddButtonShow();
+    MenuText();
 }
 
 // --- Sub-forms -----------------------------------------------------------

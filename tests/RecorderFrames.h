@@ -1,0 +1,191 @@
+#pragma once
+// Frames for the main window's tests: every operation the window calls is
+// written to one shared log as "Kind.Operation(arguments)".
+#include "DBModul.h"
+#include "MainList.h"
+#include "RecordFrame.h"
+#include "anaFrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+inline QString KindName(TFrameKind kind)
+{
+    switch (kind) {
+    case TFrameKind::Kiralama: return "Kiralama";
+    case TFrameKind::Araba: return "Araba";
+    case TFrameKind::Musteri: return "Musteri";
+    case TFrameKind::Cari: return "Cari";
+    case TFrameKind::Bakim: return "Bakim";
+    case TFrameKind::ArabaCeza: return "ArabaCeza";
+    case TFrameKind::Kasa: return "Kasa";
+    case TFrameKind::Transfer: return "Transfer";
+    case TFrameKind::Konum: return "Konum";
+    case TFrameKind::List: return "List";
+    case TFrameKind::Login: return "Login";
+    case TFrameKind::Ayarlar: return "Ayarlar";
+    case TFrameKind::Resim: return "Resim";
+    case TFrameKind::Picker: return "Picker";
+    case TFrameKind::None: break;
+    }
+    return "None";
+}
+
+class TRecorderRecordFrame : public TRentalFrame
+{
+public:
+    TRecorderRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent, QStringList &log)
+        : TRentalFrame(kind, window, parent), m_log(log)
+    {
+        for (QAbstractButton **button : {&btnKaydet, &btnEdit, &btncancel, &btnGeri, &btnKaydet2, &btncancel2}) {
+            *button = new QPushButton(this);
+            (*button)->hide();
+        }
+        if (kind == TFrameKind::Kiralama || kind == TFrameKind::Transfer)
+            btnOdeme = new QPushButton(this);
+        TTitle = new QLabel(this);
+        fmAlt = new QWidget(this);
+    }
+    void Log(const QString &entry) { m_log << KindName(Kind()) + '.' + entry; }
+
+    void Show() override { Log("Show"); }
+    void Hide() override { Log("Hide"); }
+    void FormClear() override { Log("FormClear"); SetForm("0"); OpenFrm = true; }
+    void DetayGetir(const QString &id, const QString &second) override
+    {
+        Log("DetayGetir(" + id + '|' + second + ')');
+    }
+    void Liste(const TListArgs &a, TMainListModel &) override
+    {
+        Log(QString("Liste(%1|%2|%3|%4|%5)").arg(a.Kind).arg(a.Search, a.Status, a.First, a.Last));
+    }
+    void KayitListe(const QString &search, TMainListModel &) override { Log("KayitListe(" + search + ')'); }
+    void ArabaListe(TMainListModel &) override { Log("ArabaListe"); }
+    void NewForCar(int carId) override { Log("NewForCar(" + QString::number(carId) + ')'); }
+    void FocusFirstField() override { Log("FocusFirstField"); }
+    void fopenYeni(QWidget *sender) override
+    {
+        Log("fopenYeni");
+        TRentalFrame::fopenYeni(sender);
+    }
+    void btncancel2Click() override
+    {
+        Log("btncancel2Click");
+        TRentalFrame::btncancel2Click();
+    }
+
+private:
+    QStringList &m_log;
+};
+
+class TRecorderReportFrame : public TReportFrame
+{
+public:
+    TRecorderReportFrame(QWidget *parent, QStringList &log)
+        : TReportFrame(TFrameKind::List, parent), m_log(log) {}
+    void Log(const QString &entry) { m_log << "List." + entry; }
+
+    QString title;
+    void Show() override { Log("Show"); }
+    void Hide() override { Log("Hide"); }
+    void KasaRaporu(int account, TMainListModel &) override { Log("KasaRaporu(" + QString::number(account) + ')'); }
+    void KiraGelirleri(TMainListModel &) override { Log("KiraGelirleri"); }
+    void KiralamaDetay(const QString &first, const QString &last, const QString &car) override
+    {
+        Log("KiralamaDetay(" + first + '|' + last + '|' + car + ')');
+    }
+    void AylikCari(TMainListModel &, const QDate &first, const QDate &last) override
+    {
+        Log("AylikCari(" + first.toString("dd.MM.yyyy") + '|' + last.toString("dd.MM.yyyy") + ')');
+    }
+    void KiraGelirliste(const QString &carId) override { Log("KiraGelirliste(" + carId + ')'); }
+    void AylikCariRapor(const QDate &first, const QDate &last) override
+    {
+        Log("AylikCariRapor(" + first.toString("dd.MM.yyyy") + '|' + last.toString("dd.MM.yyyy") + ')');
+    }
+    void SetTitle(const QString &text) override { title = text; }
+    void ClearETitle() override { Log("ClearETitle"); }
+
+private:
+    QStringList &m_log;
+};
+
+class TRecorderLoginFrame : public TLoginFrame
+{
+public:
+    TRecorderLoginFrame(QWidget *parent, QStringList &log) : TLoginFrame(TFrameKind::Login, parent), m_log(log) {}
+    void Show() override { m_log << "Login.Show"; }
+    void Hide() override { m_log << "Login.Hide"; }
+    void LoginOpen() override { m_log << "Login.LoginOpen"; }
+
+private:
+    QStringList &m_log;
+};
+
+class TRecorderSettingsFrame : public TSettingsFrame
+{
+public:
+    TRecorderSettingsFrame(Tafrm &window, QWidget *parent, QStringList &log)
+        : TSettingsFrame(TFrameKind::Ayarlar, parent), m_window(window), m_log(log) {}
+    void Show() override { m_log << "Ayarlar.Show"; }
+    void fopen(int page) override
+    {
+        m_log << "Ayarlar.fopen(" + QString::number(page) + ')';
+        m_window.NewAddButtonHide();
+    }
+
+private:
+    Tafrm &m_window;
+    QStringList &m_log;
+};
+
+class TRecorderPickerFrame : public TPickerFrame
+{
+public:
+    TRecorderPickerFrame(Tafrm &window, QWidget *parent, QStringList &log)
+        : TPickerFrame(TFrameKind::Picker, parent), m_window(window), m_log(log) {}
+    void Show() override { m_log << "Picker.Show"; }
+    void Exit() override
+    {
+        m_log << "Picker.Exit";
+        m_window.Host().HideFrame(TFrameKind::Picker);
+        m_window.BackState = 1;
+    }
+
+private:
+    Tafrm &m_window;
+    QStringList &m_log;
+};
+
+// makes counts how often each kind was created.
+inline TFrameFactory RecorderFrames(QStringList &log, QMap<TFrameKind, int> *makes = nullptr)
+{
+    TFrameFactory factory;
+    auto counted = [makes](TFrameKind kind) {
+        if (makes)
+            ++(*makes)[kind];
+    };
+    for (TFrameKind kind : {TFrameKind::Kiralama, TFrameKind::Araba, TFrameKind::Musteri,
+                            TFrameKind::Cari, TFrameKind::Bakim, TFrameKind::ArabaCeza,
+                            TFrameKind::Kasa, TFrameKind::Transfer, TFrameKind::Konum})
+        factory.Register(kind, [kind, &log, counted](Tafrm &w, QWidget *parent) -> THostedFrame * {
+            counted(kind);
+            return new TRecorderRecordFrame(kind, w, parent, log);
+        });
+    factory.Register(TFrameKind::List, [&log, counted](Tafrm &, QWidget *parent) -> THostedFrame * {
+        counted(TFrameKind::List);
+        return new TRecorderReportFrame(parent, log);
+    });
+    factory.Register(TFrameKind::Login, [&log](Tafrm &, QWidget *parent) -> THostedFrame * {
+        return new TRecorderLoginFrame(parent, log);
+    });
+    factory.Register(TFrameKind::Ayarlar, [&log](Tafrm &w, QWidget *parent) -> THostedFrame * {
+        return new TRecorderSettingsFrame(w, parent, log);
+    });
+    factory.Register(TFrameKind::Picker, [&log, counted](Tafrm &w, QWidget *parent) -> THostedFrame * {
+        counted(TFrameKind::Picker);
+        return new TRecorderPickerFrame(w, parent, log);
+    });
+    return factory;
+}
