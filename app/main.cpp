@@ -1,5 +1,6 @@
 #include "DBModul.h"
-#include "StartupNetwork.h"
+#include "SyncModule.h"
+#include "SyncStartupNetwork.h"
 #include "SystemPlatform.h"
 #include "anaFrm.h"
 
@@ -15,8 +16,11 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale::c());
 
     TSystemPlatform platform;
-    TNoStartupNetwork network;
+    TSyncStartupNetwork network;
     TDMod dmod(platform, network);
+    // The sync side is bound before the creation sequence, so that start-up's
+    // reports and the upgrade's count request go through the channel.
+    TSyncModule sync(dmod, network);
     dmod.DataModuleCreate();
 
     Tafrm afrm(dmod);
