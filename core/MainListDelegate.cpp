@@ -37,6 +37,9 @@ struct TRowPainter
         if (pointDelta && font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() + pointDelta);
         p.setFont(font);
+        // Plates, amounts and dates keep their own reading order in a
+        // right-to-left row.
+        p.setLayoutDirection(Qt::LayoutDirectionAuto);
         p.setPen(option.state & QStyle::State_Selected
                      ? option.palette.color(QPalette::HighlightedText)
                      : colour);

@@ -121,6 +121,8 @@ void Tafrm::ConnectFilterBar()
 
     // Closing a date picker refreshes the list, changed or not.
     for (TSkinFMXDateEdit *edit : ui->pnlToolBar->findChildren<TSkinFMXDateEdit *>()) {
+        // A date reads left to right in every language.
+        edit->setLayoutDirection(Qt::LeftToRight);
         edit->setCalendarPopup(true);
         edit->calendarWidget()->installEventFilter(this);
         m_popups << edit->calendarWidget();
@@ -129,6 +131,7 @@ void Tafrm::ConnectFilterBar()
     m_popups << ui->cbKasa->view();
 
     for (TSkinFMXTimeEdit *edit : {ui->edtASaat1, ui->edtASaat2}) {
+        edit->setLayoutDirection(Qt::LeftToRight);
         edit->installEventFilter(this);
         connect(edit, &QTimeEdit::timeChanged, this, [this, edit] { edtSaatChange(edit); });
     }
