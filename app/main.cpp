@@ -1,4 +1,5 @@
 #include "DBModul.h"
+#include "QuitOnSignal.h"
 #include "SyncModule.h"
 #include "SyncStartupNetwork.h"
 #include "SystemPlatform.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     // reports and the upgrade's count request go through the channel.
     TSyncModule sync(dmod, network);
     dmod.DataModuleCreate();
+    QuitOnTerminationSignals();
 
     Tafrm afrm(dmod);
     afrm.show();
