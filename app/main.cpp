@@ -26,6 +26,9 @@ int main(int argc, char *argv[])
     QuitOnTerminationSignals();
 
     Tafrm afrm(dmod);
+    // The window and the sync side meet only through these two hooks.
+    afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
+    sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };
     afrm.show();
     return app.exec();
 }
