@@ -64,6 +64,10 @@ bool TSkinFMXComboBox::ChangedInt() const
 TSkinFMXDateEdit::TSkinFMXDateEdit(QWidget *parent)
     : QDateEdit(parent)
 {
+    // Dates read left to right in every language. The direction must be set
+    // before the format: a right-to-left edit reverses its sections when the
+    // format is set.
+    setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat(DateFormat);
 }
 
@@ -89,6 +93,7 @@ bool TSkinFMXDateEdit::Changed() const
 TSkinFMXTimeEdit::TSkinFMXTimeEdit(QWidget *parent)
     : QTimeEdit(parent)
 {
+    setLayoutDirection(Qt::LeftToRight); // as the date edit
     setDisplayFormat(TimeFormat);
 }
 

@@ -24,6 +24,7 @@ private slots:
     void button();
     void panel();
     void tagsAreProperties();
+    void datesReadLeftToRightInRightToLeftWindows();
 };
 
 void TestInterposerObject::edit()
@@ -276,6 +277,19 @@ void TestInterposerObject::tagsAreProperties()
     TSkinFMXPanel p;
     QVERIFY(p.setProperty("Tag", 5));
     QCOMPARE(p.Tag(), 5);
+}
+
+void TestInterposerObject::datesReadLeftToRightInRightToLeftWindows()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QWidget window;
+    TSkinFMXDateEdit date(&window);
+    TSkinFMXTimeEdit time(&window);
+    date.setDate(QDate(2026, 12, 30));
+    time.setTime(QTime(9, 45));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(date.text(), QStringLiteral("30.12.2026"));
+    QCOMPARE(time.text(), QStringLiteral("09:45"));
 }
 
 QTEST_MAIN(TestInterposerObject)
