@@ -1,5 +1,6 @@
 #include "DBModul.h"
 #include "QuitOnSignal.h"
+#include "RentalFrames.h"
 #include "SyncModule.h"
 #include "SyncStartupNetwork.h"
 #include "SystemPlatform.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     dmod.DataModuleCreate();
     QuitOnTerminationSignals();
 
+    RegisterRentalFrames();
     Tafrm afrm(dmod);
     // The window and the sync side meet only through these two hooks.
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };

@@ -1,14 +1,72 @@
 #include "RecordFrame.h"
 
 #include "DBModul.h"
+#include "InterposerObject.h"
+#include "SyncModule.h"
+#include "Toast.h"
 #include "anaFrm.h"
 
 #include <QAbstractButton>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+namespace {
+
+TSyncModule *Sync()
+{
+    return TSyncModule::Instance();
+}
+
+bool PositiveId(const QString &id)
+{
+    const std::optional<qlonglong> n = WholeNumber(id);
+    return n && *n > 0;
+}
+
+void Enable(QAbstractButton *button, bool enabled = true)
+{
+    if (button)
+        button->setEnabled(enabled);
+}
+
+} // namespace
 
 TRecordFrame::TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent)
     : THostedFrame(kind, parent), m_window(window)
 {
 }
+
+TRecordFrame::~TRecordFrame()
+{
+    // The completions must not reach a frame that is gone.
+    if (m_bound && Sync())
+        Sync()->Upload.RegisterFrame(Tag, {}, {});
+}
+
+void TRecordFrame::BindRecord(int recordType, const QString &table)
+{
+    Tag = recordType;
+    Hint = table;
+    TSyncModule *sync = Sync();
+    if (!sync)
+        return;
+    m_bound = true;
+    sync->Upload.RegisterFrame(recordType, [this] { AfterInsertUpload(); }, [this] { AfterUpdateUpload(); });
+    connect(&sync->Upload.thNetInstall, &TWorker::Finished, this, [this] { UploadFinished(true); });
+    connect(&sync->Upload.thNetUpdate, &TWorker::Finished, this, [this] { UploadFinished(false); });
+}
+
+QString TRecordFrame::Message(int n) const
+{
+    return m_window.DMod().Lang.Message(n);
+}
+
+TDatabase &TRecordFrame::Db() const
+{
+    return m_window.DMod().Db;
+}
+
+// --- Clear and load -------------------------------------------------------
 
 void TRecordFrame::SetForm(const QString &id)
 {
@@ -17,8 +75,66 @@ void TRecordFrame::SetForm(const QString &id)
     OpenFrm = false;
 }
 
+void TRecordFrame::FormClear()
+{
+    OpenFrm = false;
+    SetForm(QStringLiteral("0"));
+    ClearControls();
+    if (fmAlt)
+        fmAlt->hide();
+    GlowsOff();
+    if (Title)
+        Title->clear();
+    Enable(btnKaydet);
+    Enable(btnEdit);
+    if (Sync() && !Hint.isEmpty())
+        Sync()->Tables.SyncTableInfo(Hint);
+    OpenFrm = true;
+}
+
+void TRecordFrame::DetayGetir(const QString &id, const QString &)
+{
+    if (id.isEmpty() || id == QLatin1String("0"))
+        return;
+    FormClear();
+    // The row is read by the table's own column list, so that no other
+    // frame's lookup in between can change what is read.
+    const TSyncTable *table = SyncTableByCode(Tag);
+    bool number = false;
+    const qlonglong key = id.toLongLong(&number);
+    if (!table || !number
+        || Db().OpenList(QStringLiteral("select ") + QString::fromLatin1(table->Columns) + ExtraColumns()
+                             + QStringLiteral(",DID from ") + Hint + QStringLiteral(" where id=?"),
+                         {key})
+            == 0) {
+        FormID = QStringLiteral("0");
+        return;
+    }
+    const TListResult row = Db().SQLListe();
+    SetForm(id);
+    try {
+        FillControls(row);
+    } catch (...) {
+        FormID = QStringLiteral("0");
+        return;
+    }
+    if (auto *footer = dynamic_cast<TRecordFooterOpen *>(fmAlt))
+        footer->Open(Tag, FormID, Hint, row.Text(QStringLiteral("UID")), row.Text(QStringLiteral("DID")));
+    OpenFrm = true;
+}
+
 void TRecordFrame::KayitListe(const QString &, TMainListModel &)
 {
+}
+
+// --- Change tracking ------------------------------------------------------
+
+void TRecordFrame::TrackChange(bool changed)
+{
+    if (OpenFrm && Changing && changed)
+        StartEditMode();
+    if (OpenFrm)
+        Recompute();
 }
 
 void TRecordFrame::StartEditMode()
@@ -28,6 +144,154 @@ void TRecordFrame::StartEditMode()
         m_window.New();
     else
         m_window.Edit();
+}
+
+// --- Checks ---------------------------------------------------------------
+
+QGraphicsEffect *TRecordFrame::AddGlow(QWidget *control)
+{
+    auto *glow = new QGraphicsDropShadowEffect(control);
+    glow->setColor(QColor(230, 30, 30));
+    glow->setBlurRadius(14);
+    glow->setOffset(0);
+    glow->setEnabled(false);
+    control->setGraphicsEffect(glow);
+    m_glows << glow;
+    return glow;
+}
+
+void TRecordFrame::GlowsOff()
+{
+    for (QGraphicsEffect *glow : std::as_const(m_glows))
+        glow->setEnabled(false);
+}
+
+void TRecordFrame::Fail(QGraphicsEffect *glow, const QString &message)
+{
+    if (glow)
+        glow->setEnabled(true);
+    m_checkMessage = message;
+}
+
+bool TRecordFrame::HataTest()
+{
+    if (Title)
+        Title->clear();
+    GlowsOff();
+    m_checkMessage.clear();
+    try {
+        Checks();
+    } catch (...) {
+        return false;
+    }
+    if (!m_checkMessage.isEmpty()) {
+        Enable(btnKaydet);
+        if (Title)
+            Title->setText(m_checkMessage);
+        if (!m_checkMessage.trimmed().isEmpty())
+            ShowToast(m_checkMessage, 250);
+        return false;
+    }
+    if (Title)
+        Title->clear();
+    GlowsOff();
+    return true;
+}
+
+// --- Saving ---------------------------------------------------------------
+
+void TRecordFrame::cNew()
+{
+    if (!HataTest())
+        return;
+    Enable(btnKaydet, false);
+    const TSyncTable *table = SyncTableByCode(Tag);
+    const std::optional<QString> values =
+        table ? RecordValuesText(QString::fromLatin1(table->Columns), Columns()) : std::nullopt;
+    if (!values || !Sync() || !Sync()->Upload.StageSyncInsert(*values, Hint)) {
+        StageFailed(true);
+        return;
+    }
+    m_pendingSave = TPendingSave::Insert;
+    FormID.clear();
+}
+
+void TRecordFrame::cEdit()
+{
+    if (!HataTest())
+        return;
+    Enable(btnEdit, false);
+    const QString assignments = ChangedAssignmentsText(Columns());
+    // Rows with negative ids are the database's own and never travel.
+    if (assignments.isEmpty() || !PositiveId(FormID))
+        return;
+    if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, FormID, Hint)) {
+        StageFailed(false);
+        return;
+    }
+    m_pendingSave = TPendingSave::Update;
+}
+
+void TRecordFrame::StageFailed(bool insert)
+{
+    if (insert) {
+        Enable(btnKaydet);
+        if (ESender)
+            Enable(btnKaydet2);
+    } else {
+        Enable(btnEdit);
+    }
+}
+
+void TRecordFrame::UploadFinished(bool insert)
+{
+    if (m_pendingSave != (insert ? TPendingSave::Insert : TPendingSave::Update))
+        return;
+    const TRecordUpload &upload = Sync()->Upload;
+    if (upload.Busy() || upload.UploadState != TRecordUpload::StateRunning)
+        return;
+    // No reply came, so no completion reaches the frame: the user's values
+    // stay and the save can be repeated.
+    m_pendingSave = TPendingSave::None;
+    if (insert)
+        FormID = QStringLiteral("0");
+    StageFailed(insert);
+}
+
+void TRecordFrame::AfterInsertUpload()
+{
+    m_pendingSave = TPendingSave::None;
+    if (m_window.Tag == 1 && ESender)
+        btnKaydet2Back();
+    else
+        cNewBack();
+}
+
+void TRecordFrame::AfterUpdateUpload()
+{
+    m_pendingSave = TPendingSave::None;
+    if (m_window.Tag == 1 && ESender) {
+        btnKaydet2Back();
+        return;
+    }
+    DetayGetir(Sync()->Upload.PendingRecordId);
+    Enable(btnEdit);
+    RefreshList();
+}
+
+void TRecordFrame::cNewBack()
+{
+    const TRecordUpload &upload = Sync()->Upload;
+    FormID = upload.PendingRecordId;
+    Enable(btnKaydet);
+    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(FormID))
+        DetayGetir(FormID);
+    else if (FormID == QLatin1String("0"))
+        cCancel();
+    else
+        // Not written here: the user's values stay for another save.
+        FormID = QStringLiteral("0");
+    RefreshList();
 }
 
 void TRecordFrame::cCancel()
@@ -40,20 +304,57 @@ void TRecordFrame::cCancel()
         DetayGetir(id);
 }
 
+// --- Sub-form -------------------------------------------------------------
+
 void TRecordFrame::fopenYeni(QWidget *sender)
 {
     ESender = sender;
     FormClear();
-    SetForm(QStringLiteral("0"));
+    const auto *tags = dynamic_cast<const TControlTags *>(sender);
+    const int id = tags ? tags->HelpContext() : 0;
+    if (id < 1)
+        SetForm(QStringLiteral("0"));
+    else
+        DetayGetir(QString::number(id));
     m_window.BackState = 3;
-    if (btnKaydet2) {
-        btnKaydet2->setEnabled(true);
-        btnKaydet2->show();
+    QAbstractButton *save = id < 1 ? btnKaydet2 : btnEdit;
+    if (save) {
+        save->setEnabled(true);
+        save->show();
     }
     if (btncancel2)
         btncancel2->show();
     if (btnGeri)
         btnGeri->hide();
+}
+
+void TRecordFrame::btnKaydet2Click()
+{
+    if (!HataTest())
+        return;
+    Enable(btnKaydet2, false);
+    cNew();
+}
+
+void TRecordFrame::btnKaydet2Back()
+{
+    const TRecordUpload &upload = Sync()->Upload;
+    const QString id = upload.PendingRecordId;
+    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(id)) {
+        if (auto *edit = qobject_cast<TSkinFMXEdit *>(ESender.data()))
+            edit->SetEText(SubFormName());
+        if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
+            tags->SetHelpContext(id.toInt());
+        btncancel2Click();
+        return;
+    }
+    // Refused or not written: the calling field stays as it is and the
+    // user's values wait for another save.
+    if (FormID.isEmpty())
+        FormID = QStringLiteral("0");
+    Enable(btnKaydet2);
+    Enable(btnKaydet);
+    Enable(btnEdit);
 }
 
 void TRecordFrame::btncancel2Click()
@@ -63,5 +364,6 @@ void TRecordFrame::btncancel2Click()
         btnKaydet2->hide();
     if (btncancel2)
         btncancel2->hide();
+    ESender = nullptr;
     m_window.SubFormClosed(this);
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include "FrameHost.h"
+#include "RecordValues.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QString>
 
 class QAbstractButton;
+class QGraphicsEffect;
 class QLabel;
+class TDatabase;
+class TListResult;
 class TMainListModel;
 
 // The interfaces of the frames the main window hosts. The window talks to
@@ -29,12 +33,29 @@ struct TListArgs
     bool operator==(const TListArgs &) const = default;
 };
 
+// The part of the record footer that a record frame calls after a load
+// (creator line, pictures, delete).
+class TRecordFooterOpen
+{
+public:
+    virtual ~TRecordFooterOpen() = default;
+    virtual void Open(int formTag, const QString &id, const QString &table, const QString &uid,
+                      const QString &did) = 0;
+};
+
 // A frame that edits one record at a time (rentals, cars, customers, ...).
+// It carries the life cycle every record screen shares: clear for a new
+// record or load one, the first tracked change starts edit mode, a save
+// checks the fields and stages the values or the changed columns with the
+// record upload, and the upload's completion calls the frame back. A frame
+// adds its columns (Columns), its checks (Checks), how it fills and clears
+// its controls (ClearControls, FillControls) and its lists.
 class TRecordFrame : public THostedFrame
 {
     Q_OBJECT
 public:
     TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent);
+    ~TRecordFrame() override;
 
     Tafrm &Window() const { return m_window; }
 
@@ -47,6 +68,9 @@ public:
     bool Changing = true;
     // The lookup control of the calling frame while open as a sub-form.
     QPointer<QWidget> ESender;
+    // The frame's record type code and its table (BindRecord sets them).
+    int Tag = 0;
+    QString Hint;
 
     // The header controls the main window's edit mode sets; a frame without
     // one of them leaves it null.
@@ -58,32 +82,98 @@ public:
     QAbstractButton *btnKaydet2 = nullptr;  // sub-form save
     QAbstractButton *btncancel2 = nullptr;  // sub-form close
     QLabel *TTitle = nullptr;               // the small header label
+    QLabel *Title = nullptr;                // prompt of the focused field, failed check
     QWidget *fmAlt = nullptr;               // the record footer
 
     virtual void SetForm(const QString &id);
-    virtual void FormClear() = 0;
-    // second: the customer id (current accounts) or cash account (cash box).
-    virtual void DetayGetir(const QString &id, const QString &second = QString()) = 0;
+    // Clears every control for a new record; the change events the clearing
+    // raises do nothing.
+    virtual void FormClear();
+    // Loads a record; "0" and an empty id do nothing, a failing load leaves
+    // FormID "0". second: the customer id (current accounts) or cash
+    // account (cash box).
+    virtual void DetayGetir(const QString &id, const QString &second = QString());
     virtual void Liste(const TListArgs &args, TMainListModel &list) = 0;
     virtual void KayitListe(const QString &search, TMainListModel &list);
-    virtual bool HataTest() { return true; }
+    // The fields' checks; the last failed check's message is shown, every
+    // failed field glows.
+    virtual bool HataTest();
     // The first change: new-record mode for "0", edit mode otherwise.
     virtual void StartEditMode();
-    virtual void cNew() {}
-    virtual void cEdit() {}
+    // Saves a new record (btnKaydet) / the changed columns (btnEdit).
+    virtual void cNew();
+    virtual void cEdit();
     virtual void cCancel();
+    // The insert's completion.
+    virtual void cNewBack();
     // A new record was begun from the window: the focus goes to the first
     // field (the cash box unlocks its entry panels first).
     virtual void FocusFirstField() {}
 
     // Sub-form mode (cars, customers, transfers, locations).
     virtual void fopenYeni(QWidget *sender);
+    virtual void btnKaydet2Click();
+    // The upload's completion while open as a sub-form: a record the upload
+    // wrote locally goes back to the calling field and the sub-form closes;
+    // otherwise the user's values stay for another save.
+    virtual void btnKaydet2Back();
     // Closes the sub-form: hidden, its buttons hidden, the window out of
     // sub-form mode.
     virtual void btncancel2Click();
 
+    // The completions of the record upload for this frame's table.
+    virtual void AfterInsertUpload();
+    virtual void AfterUpdateUpload();
+
+    // What the upload of this frame's record stands at.
+    enum class TPendingSave { None, Insert, Update };
+    TPendingSave PendingSave() const { return m_pendingSave; }
+
+protected:
+    // The frame's identity: registers its completions with the record
+    // upload (when the sync side exists).
+    void BindRecord(int recordType, const QString &table);
+
+    // The synced columns, in the order in which an update writes them.
+    virtual TRecordColumns Columns() { return {}; }
+    // Local columns a load reads besides the synced ones (",KM,KMT").
+    virtual QString ExtraColumns() const { return {}; }
+    // Resets the controls with their plain setters.
+    virtual void ClearControls() {}
+    // Puts a loaded row into the controls with their remembering setters.
+    virtual void FillControls(const TListResult &row) { Q_UNUSED(row); }
+    // Runs the checks in their fixed order, calling Fail for each failure.
+    virtual void Checks() {}
+    // What changes recompute (rentals: the price).
+    virtual void Recompute() {}
+    // The list the frame shows after a save (its own range, empty search).
+    virtual void RefreshList() {}
+    // The display text of the saved record for the calling field.
+    virtual QString SubFormName() const { return {}; }
+
+    // A failed check: its field glows and its message is the one shown
+    // unless a later check fails too.
+    void Fail(QGraphicsEffect *glow, const QString &message);
+    // A glow for a checked field, off until a check fails.
+    QGraphicsEffect *AddGlow(QWidget *control);
+    void GlowsOff();
+    const QList<QGraphicsEffect *> &Glows() const { return m_glows; }
+    // A tracked control changed: the first change by the user starts edit
+    // mode.
+    void TrackChange(bool changed);
+
+    QString Message(int n) const;
+    TDatabase &Db() const;
+
 private:
+    void UploadFinished(bool insert);
+    void StageFailed(bool insert);
+
     Tafrm &m_window;
+    QList<QGraphicsEffect *> m_glows;
+    QString m_checkMessage;
+    TPendingSave m_pendingSave = TPendingSave::None;
+    bool m_bound = false;
 };
 
 // The rental frame adds what the main list's rows of the rental tab open.
@@ -137,6 +227,9 @@ class TPickerFrame : public THostedFrame
     Q_OBJECT
 public:
     using THostedFrame::THostedFrame;
+    // Lists what the opening control's Tag asks for; the choice goes into
+    // that control.
+    virtual void fopenGenel(QWidget *sender) { Q_UNUSED(sender); }
     // Leaves the picker without a choice.
     virtual void Exit() = 0;
 };
