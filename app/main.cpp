@@ -4,7 +4,9 @@
 #include "SyncModule.h"
 #include "SyncStartupNetwork.h"
 #include "SystemPlatform.h"
+#include "Toast.h"
 #include "anaFrm.h"
+#include "frmListe.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -27,7 +29,10 @@ int main(int argc, char *argv[])
     QuitOnTerminationSignals();
 
     RegisterRentalFrames();
+    RegisterPickerFrame();
     Tafrm afrm(dmod);
+    // Toasts show over the window's frame panel.
+    SetToastHost(afrm.Host().Panel());
     // The window and the sync side meet only through these two hooks.
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
     sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };

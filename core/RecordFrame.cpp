@@ -75,6 +75,11 @@ void TRecordFrame::SetForm(const QString &id)
     OpenFrm = false;
 }
 
+void TRecordFrame::Hide()
+{
+    SetForm(QStringLiteral("0"));
+}
+
 void TRecordFrame::FormClear()
 {
     OpenFrm = false;
@@ -92,8 +97,10 @@ void TRecordFrame::FormClear()
     OpenFrm = true;
 }
 
-void TRecordFrame::DetayGetir(const QString &id, const QString &)
+void TRecordFrame::DetayGetir(const QString &idText, const QString &)
 {
+    // A copy: callers pass FormID itself, which the clear resets.
+    const QString id = idText;
     if (id.isEmpty() || id == QLatin1String("0"))
         return;
     FormClear();

@@ -85,6 +85,9 @@ public:
     QLabel *Title = nullptr;                // prompt of the focused field, failed check
     QWidget *fmAlt = nullptr;               // the record footer
 
+    // Forgets the record shown; the controls keep their contents until the
+    // next clear.
+    void Hide() override;
     virtual void SetForm(const QString &id);
     // Clears every control for a new record; the change events the clearing
     // raises do nothing.
