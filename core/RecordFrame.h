@@ -1,5 +1,6 @@
 #pragma once
 #include "FrameHost.h"
+#include "PickerArgs.h"
 #include "RecordValues.h"
 
 #include <QDate>
@@ -233,6 +234,14 @@ public:
     // Lists what the opening control's Tag asks for; the choice goes into
     // that control.
     virtual void fopenGenel(QWidget *sender) { Q_UNUSED(sender); }
+    // The same with what the opening form knows (the record of a history,
+    // the period of a car list) and its own action on a choice.
+    virtual void Open(QWidget *sender, const TPickerArgs &args, TPickerAction onChoice)
+    {
+        Q_UNUSED(args);
+        Q_UNUSED(onChoice);
+        fopenGenel(sender);
+    }
     // Leaves the picker without a choice.
     virtual void Exit() = 0;
 };
