@@ -137,8 +137,9 @@ void TfmBakim::edtNotlarChangeTracking()
 
 void TfmBakim::edtArabaClick()
 {
+    // The cars of the day before to the day after the policy's date.
     if (auto *picker = qobject_cast<TPickerFrame *>(Window().Host().ShowFrame(TFrameKind::Picker)))
-        picker->fopenGenel(edtAraba);
+        picker->Open(edtAraba, TPickerArgs::Around(QDateTime(edtTarih->date(), QTime(0, 0))), {});
 }
 
 void TfmBakim::edtEnter(QWidget *field)

@@ -40,6 +40,22 @@ struct TProgram : TRecordFrameProgram
     TfmBakim *f = nullptr;
 };
 
+// Remembers what the form asked the picker for.
+class TPeriodPicker : public TPickerFrame
+{
+public:
+    TPeriodPicker(QWidget *parent) : TPickerFrame(TFrameKind::Picker, parent) {}
+    void Open(QWidget *sender, const TPickerArgs &args, TPickerAction) override
+    {
+        opener = sender ? sender->objectName() : QString();
+        from = args.From;
+        to = args.To;
+    }
+    void Exit() override {}
+    QString opener;
+    QDateTime from, to;
+};
+
 } // namespace
 
 class TestFrmBakim : public QObject
@@ -58,6 +74,7 @@ private slots:
     void refusedUpdateReloadsThePolicy();
     void noConnection();
     void noteStopsAtItsLimit();
+    void carPickerOffersTheDaysAroundThePolicy();
 };
 
 void TestFrmBakim::registeredForItsTab()
@@ -281,6 +298,21 @@ void TestFrmBakim::noteStopsAtItsLimit()
     QCOMPARE(p.f->edtNotlar->toPlainText(), QString(99, 'a') + 'b');
     // The stored note is cut to 99 characters.
     QCOMPARE(MemoLiteral(p.f->edtNotlar, TfmBakim::NoteLimit), '\'' + QString(99, 'a') + '\'');
+}
+
+void TestFrmBakim::carPickerOffersTheDaysAroundThePolicy()
+{
+    TProgram p;
+    TPeriodPicker *picker = nullptr;
+    p.frames.Register(TFrameKind::Picker, [&picker](Tafrm &, QWidget *parent) {
+        return picker = new TPeriodPicker(parent);
+    });
+    p.f->DetayGetir("12");
+    p.f->edtArabaClick();
+    QVERIFY(picker);
+    QCOMPARE(picker->opener, QStringLiteral("edtAraba"));
+    QCOMPARE(picker->from, QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+    QCOMPARE(picker->to, QDateTime(QDate(2025, 3, 16), QTime(0, 0)));
 }
 
 QTEST_MAIN(TestFrmBakim)
