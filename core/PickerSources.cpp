@@ -1,5 +1,7 @@
 #include "PickerSources.h"
 
+#include "StatusNames.h"
+
 #include "Database.h"
 #include "Platform.h"
 #include "SqlText.h"
@@ -144,11 +146,11 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
         list.Rows << row;
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
-    // The owner-kind text reads SAHIBI unqualified: the car table has one too.
-    const QString sql = QStringLiteral("SELECT X.*, ") + Message(42)
-                        + QStringLiteral(" FROM (SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, "
-                                         "A.MODEL, A.PLAKA FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID) X");
-    if (!Open(sql, {from, to}))
+    // The owner kind comes as its code; its name is the language's.
+    const TStatusNames owners = ParseStatusFragment(Message(42));
+    if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
+                             "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
+              {from, to}))
         return;
     const QDateTime now = m_platform.Now();
     const QString day = Message(155);
@@ -161,7 +163,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
         const int d = r.Value(QStringLiteral("D")).toInt();
         row.Row.PictureIndex = d;
         if (r.Value(QStringLiteral("KID")).toInt() == 0) {
-            row.Row.Details[0] = r.Text(QStringLiteral("KIMIN")).trimmed();
+            row.Row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
             row.Row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
         } else {
             const QString start = r.Text(QStringLiteral("TARIH1"));
@@ -329,18 +331,15 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
 {
     Header(list, Message(ofCar ? 184 : 185));
     list.StatusImageShown = true;
-    // The state text of a car's history reads DURUM unqualified: the
-    // customer table has one too, so the rentals come as a derived table.
-    const QString inner = ofCar
+    // The state comes as its code; its name is the language's.
+    const TStatusNames states = ParseStatusFragment(Message(24));
+    const QString sql = ofCar
         ? QStringLiteral("SELECT FIRST 590 K.ID, M.ADI AS CAPTION, K.TARIH1, K.TTARIH, K.TOPLAM, K.DURUM "
                          "FROM KIRALAMA K LEFT JOIN MUSTERI M ON M.ID = K.MID "
                          "WHERE K.AID = ? AND K.DURUM BETWEEN 1 AND 4 ORDER BY K.TTARIH DESC")
         : QStringLiteral("SELECT FIRST 500 K.ID, A.MODEL || ' ' || A.PLAKA AS CAPTION, K.TARIH1, K.TTARIH, K.TOPLAM, K.DURUM "
                          "FROM KIRALAMA K LEFT JOIN ARABA A ON A.ID = K.AID "
                          "WHERE K.MID = ? AND K.DURUM BETWEEN 1 AND 4 ORDER BY K.TTARIH DESC");
-    const QString sql = QStringLiteral("SELECT ") + (ofCar ? Message(24) : QString())
-                        + QStringLiteral(" ID, CAPTION, TARIH1, TTARIH, TOPLAM, DURUM AS RSTATE FROM (")
-                        + inner + QStringLiteral(") ORDER BY TTARIH DESC");
     if (!Open(sql, {id}))
         return;
     for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
@@ -351,10 +350,11 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
         row.Row.Details[0] = r.Text(QStringLiteral("TARIH1")).left(10) + QStringLiteral(" - ")
                              + r.Text(QStringLiteral("TTARIH")).left(10) + QStringLiteral(" / ")
                              + QString::number(days == 0 ? 1 : days);
+        const int state = r.Value(QStringLiteral("DURUM")).toInt();
         if (ofCar)
-            row.Row.Detail = r.Text(QStringLiteral("DURUM")).trimmed();
+            row.Row.Detail = states.Name(state).trimmed();
         row.Row.Details[1] = FormatNumberText(r.Text(QStringLiteral("TOPLAM")));
-        row.Row.PictureIndex = r.Value(QStringLiteral("RSTATE")).toInt() > 2 ? 0 : 4;
+        row.Row.PictureIndex = state > 2 ? 0 : 4;
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
         row.Row.Height = TMainListModel::RecordHeight;
         list.Rows << row;

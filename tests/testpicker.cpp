@@ -165,6 +165,8 @@ void TestPicker::carRows()
     QCOMPARE(free.Choice, QStringLiteral("Clio"));
     QCOMPARE(free.Row.PictureIndex, 10);
     QCOMPARE(free.Row.Detail, QStringLiteral("1,000"));
+    // The owner kind (1, the company) in the words of the language.
+    QCOMPARE(free.Row.Details[0], QStringLiteral("FIRM"));
 
     // Today car 1 is out: its return date and the time left.
     const TPickerList now = sources.Load(PickerCode::RentalCar, TPickerArgs::Around(Day(21)), QString());
