@@ -91,7 +91,8 @@ void TestServerDiscovery::answeringDefaultIsKept()
     QVERIFY(finished.wait(10000));
     QCOMPARE(session.ServerHost, QStringLiteral("127.0.0.1"));
     QCOMPARE(page.Requests, 0);
-    QCOMPARE(server.Connections(), 1);
+    // The server thread may count the connection after the worker is done.
+    QTRY_COMPARE(server.Connections(), 1);
     QVERIFY(server.Lines().isEmpty()); // connected and closed, nothing sent
 }
 
