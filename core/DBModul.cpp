@@ -4,6 +4,7 @@
 #include "DeviceInfo.h"
 #include "Platform.h"
 #include "SchemaUpgrade.h"
+#include "SqlText.h"
 #include "StartupNetwork.h"
 
 #include <QDir>
@@ -12,15 +13,6 @@
 
 namespace {
 TDMod *g_instance = nullptr;
-
-// A value of the start-up report in quotes, quotes inside doubled, so that a
-// country name such as "Côte d'Ivoire" cannot end the literal early.
-QString Quoted(const QString &value)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 // Whole-text integer, 0 when the text is no number.
 int StrictInt(const QString &text)
@@ -93,8 +85,10 @@ void TDMod::SendFirstRunReport()
     // answered, so a failed attempt is repeated at the next start.
     if (QFileInfo::exists(FirstRunFile()) || !QDir(DataFolder() + QStringLiteral("Image")).exists())
         return;
-    const QString payload = Quoted(GetUILanguageCode(m_platform)) + QLatin1Char(',')
-        + Quoted(QStringLiteral("INT-WIN")) + QLatin1Char(',') + Quoted(GetDeviceId(m_platform));
+    // Quotes inside are doubled, so that a country name such as
+    // "Côte d'Ivoire" cannot end a value early.
+    const QString payload = SqlQuoted(GetUILanguageCode(m_platform)) + QLatin1Char(',')
+        + SqlQuoted(QStringLiteral("INT-WIN")) + QLatin1Char(',') + SqlQuoted(GetDeviceId(m_platform));
     if (m_network.SendFirstRunReport(payload)) {
         QFile marker(FirstRunFile());
         if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))

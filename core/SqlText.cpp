@@ -92,6 +92,13 @@ double NumberOfText(const QString &text, bool *ok)
     return value;
 }
 
+QString SqlQuoted(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
 QString SqlString(const QString &text)
 {
     QString t = text;
@@ -101,8 +108,7 @@ QString SqlString(const QString &text)
     t = t.trimmed();
     if (t.isEmpty())
         return QStringLiteral("Null");
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
+    return SqlQuoted(t);
 }
 
 QString SqlNumber(const QString &text)

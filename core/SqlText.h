@@ -22,6 +22,9 @@ double NumberOfText(const QString &text, bool *ok = nullptr);
 // Trimmed text in single quotes with quotes doubled; "Null" when empty.
 // Line breaks become blanks: a single-line value never splits a request line.
 QString SqlString(const QString &text);
+// The text in single quotes with quotes doubled, as it stands (empty stays
+// '').
+QString SqlQuoted(const QString &text);
 // Trimmed number text without ","; "Null" when empty, zero or no number.
 QString SqlNumber(const QString &text);
 // Trimmed number text without ","; "0" when empty, zero or no number.

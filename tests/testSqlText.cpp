@@ -11,6 +11,8 @@ private slots:
     void numberOfText();
     void sqlString_data();
     void sqlString();
+    void sqlQuoted_data();
+    void sqlQuoted();
     void sqlNumber_data();
     void sqlNumber();
     void otherLiterals();
@@ -103,6 +105,23 @@ void TestSqlText::sqlString()
     QFETCH(QString, text);
     QFETCH(QString, literal);
     QCOMPARE(SqlString(text), literal);
+}
+
+void TestSqlText::sqlQuoted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("plain") << "en" << "'en'";
+    QTest::newRow("empty stays quoted") << "" << "''";
+    QTest::newRow("blanks kept") << " a " << "' a '";
+    QTest::newRow("quote doubled") << QString::fromUtf8("Côte d'Ivoire") << QString::fromUtf8("'Côte d''Ivoire'");
+}
+
+void TestSqlText::sqlQuoted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    QCOMPARE(SqlQuoted(text), literal);
 }
 
 void TestSqlText::sqlNumber_data()
