@@ -13,14 +13,6 @@
 
 namespace {
 TDMod *g_instance = nullptr;
-
-// Whole-text integer, 0 when the text is no number.
-int StrictInt(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
 } // namespace
 
 TDMod::TDMod(TPlatform &platform, TStartupNetwork &network, QObject *parent)
@@ -114,7 +106,7 @@ bool TDMod::TestConnection()
 
 void TDMod::ChooseLanguage()
 {
-    DilIndex = StrictInt(Db.QueryScalar(QStringLiteral("Select D From ZAYARLAR WHERE ID=1"))) & 0xFF;
+    DilIndex = IntegerOfText(Db.QueryScalar(QStringLiteral("Select D From ZAYARLAR WHERE ID=1"))) & 0xFF;
     if (DilIndex != 0)
         return;
     DilIndex = LanguageIndexFromCode(m_platform);
@@ -139,7 +131,7 @@ void TDMod::DataModuleCreate()
     NotificationsOn = false;
 
     ChooseLanguage();
-    UpgradeSchema(Db, StrictInt(Db.QueryScalar(QStringLiteral("Select VERID From TVER where ID=1"))),
+    UpgradeSchema(Db, IntegerOfText(Db.QueryScalar(QStringLiteral("Select VERID From TVER where ID=1"))),
                   [this](const QString &fid, const QString &uid, const QString &pass) {
                       return m_network.RequestServerCount(fid, uid, pass);
                   });

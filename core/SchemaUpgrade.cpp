@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "SqlScript.h"
+#include "SqlText.h"
 
 #include <QFile>
 
@@ -55,14 +56,6 @@ private:
     const TUpgradeObserver &m_observer;
 };
 
-// Strict: the whole reply must be a whole number.
-int ReplyAsInteger(const QString &reply)
-{
-    bool ok = false;
-    const int n = reply.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 void ResetChangeCounter(TUpgradeRun &run, const TServerCountRequest &countRequest)
 {
     TDatabase &db = run.Db();
@@ -74,7 +67,7 @@ void ResetChangeCounter(TUpgradeRun &run, const TServerCountRequest &countReques
         pass = row.Text(QStringLiteral("PASS"));
     }
     // The request goes out even without a login row or a database.
-    const int count = countRequest ? ReplyAsInteger(countRequest(fid, uid, pass)) : 0;
+    const int count = countRequest ? IntegerOfText(countRequest(fid, uid, pass)) : 0;
     run.Execute(QStringLiteral("UPDATE TUPDATE SET KID=? where TID=0"), {ChangeCounterAfterReset(count)});
 }
 

@@ -92,6 +92,13 @@ double NumberOfText(const QString &text, bool *ok)
     return value;
 }
 
+int IntegerOfText(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
 QString SqlQuoted(const QString &text)
 {
     QString t = text;

@@ -16,6 +16,8 @@
 // exponent, no hex, no inf/nan, nothing after the number. *ok says whether
 // it was one; the value is 0 when not.
 double NumberOfText(const QString &text, bool *ok = nullptr);
+// A whole-text integer (blanks around allowed); 0 when the text is none.
+int IntegerOfText(const QString &text);
 
 // --- Statement literals --------------------------------------------------
 

@@ -13,6 +13,8 @@ private slots:
     void sqlString();
     void sqlQuoted_data();
     void sqlQuoted();
+    void integerOfText_data();
+    void integerOfText();
     void sqlNumber_data();
     void sqlNumber();
     void otherLiterals();
@@ -122,6 +124,27 @@ void TestSqlText::sqlQuoted()
     QFETCH(QString, text);
     QFETCH(QString, literal);
     QCOMPARE(SqlQuoted(text), literal);
+}
+
+void TestSqlText::integerOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("number") << "1234" << 1234;
+    QTest::newRow("blanks around") << " 20 " << 20;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("failure value") << "x" << 0;
+    QTest::newRow("trailing text") << "12);DROP" << 0;
+    QTest::newRow("decimal") << "1.5" << 0;
+    QTest::newRow("too big") << "99999999999" << 0;
+}
+
+void TestSqlText::integerOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(IntegerOfText(text), value);
 }
 
 void TestSqlText::sqlNumber_data()
