@@ -27,6 +27,8 @@ TSyncModule::TSyncModule(TDMod &dmod, TSyncStartupNetwork &startup)
     g_instance = this;
     startup.Attach(Channel, Discovery);
     dmod.StartSyncRound = [this] { Round.ALLNetUpload(); };
+    // An unknown user id in a record fetches the company's users again.
+    dmod.Lookups.RefetchUserList = [this] { Channel.GetDBUserNet(); };
 }
 
 TSyncModule::~TSyncModule()

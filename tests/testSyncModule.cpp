@@ -105,7 +105,35 @@ private slots:
     void loginTimerStartsRound();
     void twoDevicesStayInStep();
     void realModeRefusesUnknownTable();
+    void unknownUserFetchesTheUserList();
 };
+
+void TestSyncModule::unknownUserFetchesTheUserList()
+{
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    // Two rows in the one reply line, separated by CR.
+    server.SetReply(TOperation::UserListRequest,
+                    TFakeSyncServer::Reply(QStringLiteral("5,'Ayşe','a@b.c',10,1\r6,'Can','c@d.e',1,1")));
+    TTestDatabase file(20);
+    QVERIFY(file.IsValid());
+    QCOMPARE(file.Db().ExecuteSql("INSERT INTO TUSERS (ID, ADI, DURUM) VALUES (-1, 'local', 1)"), QStringLiteral("ok"));
+    QCOMPARE(file.Db().ExecuteSql("INSERT INTO TUSERS (ID, ADI, DURUM) VALUES (9, 'gone', 1)"), QStringLiteral("ok"));
+    file.Db().Disconnect();
+    TProgram p(server);
+    p.dmod.Db.SetDatabaseFile(file.File());
+    p.dmod.SessionFID = QStringLiteral("12");
+
+    // Not known yet: empty now, the list is fetched for the next time.
+    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString());
+    QCOMPARE(server.Requests(TOperation::UserListRequest).size(), 1);
+    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString::fromUtf8("Ayşe"));
+    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("6")), QStringLiteral("Can"));
+    QCOMPARE(server.Requests(TOperation::UserListRequest).size(), 1);
+    // The server's list replaces the company's rows; this device's own stay.
+    QCOMPARE(p.dmod.Db.QueryScalar("SELECT count(*) FROM TUSERS WHERE ID=9"), QStringLiteral("0"));
+    QCOMPARE(p.dmod.Db.QueryScalar("SELECT ADI FROM TUSERS WHERE ID=-1"), QStringLiteral("local"));
+}
 
 void TestSyncModule::boundToDataModule()
 {
