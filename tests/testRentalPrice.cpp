@@ -2,15 +2,13 @@
 // formula, the excess kilometres, the extras, the date and status steps, and
 // that the database's stored total agrees with the form's.
 #include "BookRows.h"
+#include "ClockChangeMain.h"
 #include "Money.h"
 #include "RentalPrice.h"
 #include "RentalPriceQuery.h"
 #include "SqlText.h"
 
 #include <QtTest>
-
-#include <cstdlib>
-#include <ctime>
 
 Q_DECLARE_METATYPE(TMoney)
 Q_DECLARE_METATYPE(TPriceInputs)
@@ -679,15 +677,6 @@ void TestRentalPrice::kmPerDayIsKeptUntilForgotten()
     QCOMPARE(perDay.PerDay(query, KmBracketOfDays(3)), 350);
 }
 
-int main(int argc, char *argv[])
-{
-    // A zone with summer time, so that the rentals meet the hour a clock
-    // change skips and the one it repeats.
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    QCoreApplication app(argc, argv);
-    TestRentalPrice test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELVARIN_TEST_MAIN_WITH_CLOCK_CHANGES(TestRentalPrice)
 
 #include "testRentalPrice.moc"
