@@ -148,13 +148,31 @@ QDateTime WallClock(const QDateTime &moment)
     return WallClock(moment.date(), moment.time());
 }
 
+namespace {
+
+bool DateBefore(const QDateTime &moment, const QDateTime &start)
+{
+    return moment.isValid() && start.isValid() && moment.date() < start.date();
+}
+
+} // namespace
+
+bool PlannedReturnBeforeStart(const TRentalDates &dates)
+{
+    return DateBefore(dates.PlannedReturn, dates.Start);
+}
+
+bool FinalReturnBeforeStart(const TRentalDates &dates)
+{
+    return DateBefore(dates.FinalReturn, dates.Start);
+}
+
 TDateChange ApplyDateChange(const TRentalDates &dates, int status)
 {
     TDateChange change;
     change.Dates = dates;
     change.Tier = PriceTierOf(dates.Start.date(), dates.PlannedReturn.date());
-    if (dates.Start.isValid() && dates.PlannedReturn.isValid()
-        && dates.Start.date() > dates.PlannedReturn.date()) {
+    if (PlannedReturnBeforeStart(dates)) {
         change.Dates.PlannedReturn.setDate(dates.Start.date());
         change.PlannedReturnMoved = true;
     }

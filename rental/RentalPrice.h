@@ -157,6 +157,14 @@ struct TDateChange
 // the gap.
 TDateChange ApplyDateChange(const TRentalDates &dates, int status);
 
+// The date checks of a save, by dates only (times do not count), each
+// refused with message 21 ("Given Date is Wrong") and its own field's glow:
+// a planned return before the start, and, while the final-return row is
+// shown (a returned rental), a final return before the start. The second
+// keeps a returned rental from being charged for the days between.
+bool PlannedReturnBeforeStart(const TRentalDates &dates);
+bool FinalReturnBeforeStart(const TRentalDates &dates);
+
 // The dates after a status step, before ApplyDateChange runs on them: the
 // hand-over moves the start to now, the return moves the final return to
 // now (its wall-clock time to the minute: the time edits and the stored

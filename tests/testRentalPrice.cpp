@@ -64,6 +64,8 @@ private slots:
     void extraColumns();
     void dateChange_data();
     void dateChange();
+    void dateChecks_data();
+    void dateChecks();
     void statusStep_data();
     void statusStep();
     void handOverFollowsTheNewStart();
@@ -443,6 +445,30 @@ void TestRentalPrice::dateChange()
     QCOMPARE(change.Tier, tier);
     QCOMPARE(change.PlannedReturnMoved, before.PlannedReturn != after.PlannedReturn);
     QCOMPARE(RentalDays(change.Dates.Start.date(), change.Dates.FinalReturn.date()), daysCharged);
+}
+
+void TestRentalPrice::dateChecks_data()
+{
+    QTest::addColumn<TRentalDates>("dates");
+    QTest::addColumn<bool>("plannedBefore");
+    QTest::addColumn<bool>("finalBefore");
+    QTest::newRow("in order") << TRentalDates{W(1, 3, 2026), W(4, 3, 2026), W(4, 3, 2026)} << false << false;
+    QTest::newRow("same day, earlier times") << TRentalDates{W(1, 3, 2026, 10), W(1, 3, 2026, 9), W(1, 3, 2026, 8)}
+                                            << false << false;
+    QTest::newRow("planned return the day before")
+        << TRentalDates{W(5, 3, 2026), W(4, 3, 2026), W(6, 3, 2026)} << true << false;
+    QTest::newRow("final return before the start")
+        << TRentalDates{W(5, 3, 2026), W(8, 3, 2026), W(2, 3, 2026)} << false << true;
+    QTest::newRow("both") << TRentalDates{W(5, 3, 2026), W(4, 3, 2026), W(3, 3, 2026)} << true << true;
+}
+
+void TestRentalPrice::dateChecks()
+{
+    QFETCH(TRentalDates, dates);
+    QFETCH(bool, plannedBefore);
+    QFETCH(bool, finalBefore);
+    QCOMPARE(PlannedReturnBeforeStart(dates), plannedBefore);
+    QCOMPARE(FinalReturnBeforeStart(dates), finalBefore);
 }
 
 void TestRentalPrice::statusStep_data()
