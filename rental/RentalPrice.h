@@ -13,8 +13,9 @@
 // charged, the car's price tier for the planned length, the kilometre
 // allowance, the total with the formula the form shows, the charge for the
 // kilometres beyond the allowance and the daily extras. The rental form
-// reads its controls, calls these and puts the results back; the database
-// reads nothing here (RentalPriceQuery.h reads the car and settings values).
+// reads its controls, calls these and puts the results back; nothing here
+// touches the database (RentalPriceQuery.h reads the car and settings
+// values).
 //
 // The database computes the stored total (KIRALAMA.TOPLAM) by the same rule
 // (procedure KIRAHASAPLA with KIRA_GUN): days by calendar dates between the
