@@ -465,4 +465,4 @@ void TestReportProcedures::fineAndPolicyLists()
 }
 
 QTEST_GUILESS_MAIN(TestReportProcedures)
-#include "testreportprocedures.moc"
+#include "testReportProcedures.moc"

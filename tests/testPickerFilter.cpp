@@ -84,4 +84,4 @@ void TestPickerFilter::emptySearchShowsAll()
 }
 
 QTEST_APPLESS_MAIN(TestPickerFilter)
-#include "testpickerfilter.moc"
+#include "testPickerFilter.moc"

@@ -354,4 +354,4 @@ void TestLanguageLists::rightToLeft()
 }
 
 QTEST_MAIN(TestLanguageLists)
-#include "testlanguagelists.moc"
+#include "testLanguageLists.moc"

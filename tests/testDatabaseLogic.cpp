@@ -407,4 +407,4 @@ void TestDatabaseLogic::movedRentalFreesTheOldCar()
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseLogic)
-#include "testdatabaselogic.moc"
+#include "testDatabaseLogic.moc"

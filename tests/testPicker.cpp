@@ -432,4 +432,4 @@ void TestPicker::backButtonCloses()
 }
 
 QTEST_MAIN(TestPicker)
-#include "testpicker.moc"
+#include "testPicker.moc"

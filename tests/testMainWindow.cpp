@@ -695,4 +695,4 @@ void TestMainWindow::rightToLeft()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "testmainwindow.moc"
+#include "testMainWindow.moc"

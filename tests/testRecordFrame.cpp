@@ -511,4 +511,4 @@ void TestRecordFrame::subFormHandBack()
 }
 
 QTEST_MAIN(TestRecordFrame)
-#include "testrecordframe.moc"
+#include "testRecordFrame.moc"

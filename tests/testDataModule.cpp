@@ -281,4 +281,4 @@ void TestDataModule::loginTimerStartsOneRound()
 }
 
 QTEST_MAIN(TestDataModule)
-#include "testdatamodule.moc"
+#include "testDataModule.moc"

@@ -191,4 +191,4 @@ void TestCaptionTranslation::secondTranslationChangesNothing()
 }
 
 QTEST_MAIN(TestCaptionTranslation)
-#include "testcaptiontranslation.moc"
+#include "testCaptionTranslation.moc"

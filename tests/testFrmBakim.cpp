@@ -316,4 +316,4 @@ void TestFrmBakim::carPickerOffersTheDaysAroundThePolicy()
 }
 
 QTEST_MAIN(TestFrmBakim)
-#include "testfrmbakim.moc"
+#include "testFrmBakim.moc"

@@ -530,4 +530,4 @@ void TestSchemaUpgrade::carIncome()
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrade)
-#include "testschemaupgrade.moc"
+#include "testSchemaUpgrade.moc"

@@ -239,4 +239,4 @@ void TestMainList::clickTellsTheRow()
 }
 
 QTEST_MAIN(TestMainList)
-#include "testmainlist.moc"
+#include "testMainList.moc"

@@ -192,4 +192,4 @@ void TestDatabase::columnText()
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
-#include "testdatabase.moc"
+#include "testDatabase.moc"

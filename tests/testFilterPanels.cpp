@@ -93,4 +93,4 @@ void TestFilterPanels::panelOfTab()
 }
 
 QTEST_MAIN(TestFilterPanels)
-#include "testfilterpanels.moc"
+#include "testFilterPanels.moc"

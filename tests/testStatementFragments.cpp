@@ -204,4 +204,4 @@ void TestStatementFragments::engineNamesCodesAsTheMaps()
 }
 
 QTEST_MAIN(TestStatementFragments)
-#include "teststatementfragments.moc"
+#include "testStatementFragments.moc"
