@@ -3,6 +3,7 @@
 
 #include "DBModul.h"
 #include "FrameCaptions.h"
+#include "LookupControls.h"
 #include "MainList.h"
 #include "Platform.h"
 #include "SqlText.h"
@@ -83,7 +84,7 @@ void TfmBakim::FillControls(const TListResult &row)
 {
     const int car = row.Value(QStringLiteral("AID")).toInt();
     edtAraba->setText(QString::number(car));
-    if (!Window().DMod().Lookups.LookupControlText(edtAraba, 2))
+    if (!LookupControlText(Window().DMod().Lookups, edtAraba, TLookupKind::Car, LookupByTypedId))
         edtAraba->clear();
     edtAraba->SetEText(edtAraba->text());
     edtAraba->SetInteger(car);

@@ -44,6 +44,7 @@ struct TRecordFrameProgram
         dmod.SessionUID = QStringLiteral("7");
         dmod.SessionPass = QStringLiteral("pw");
         sync.Upload.Cancel = [this] { w->Cancel(); };
+        sync.Ctx.Toast = ShowToast;
         w->show();
         w->tLogin.stop();
         w->tLogin2Timer();
