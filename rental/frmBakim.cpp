@@ -33,7 +33,7 @@ TfmBakim::TfmBakim(Tafrm &window, QWidget *parent)
     const TLanguageLists &lists = Window().DMod().Lang;
     TranslateFrameCaptions(this, lists,
                            TCaptionClass::Label | TCaptionClass::Edit | TCaptionClass::DateEdit);
-    if (lists.Language > 1)
+    if (lists.TranslatesCaptions())
         TranslateComboItems(cbDurumu, lists);
 
     connect(edtAraba, &QLineEdit::textChanged, this, &TfmBakim::edtArabaChangeTracking);
@@ -61,7 +61,7 @@ void TfmBakim::Show()
 
 void TfmBakim::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TfmBakim::FocusFirstField()

@@ -163,7 +163,7 @@ QString TLookupCaches::UserNameById(const QString &userId)
     if (id < 0)
         return Message(MsgAutomatically);
     const QString name = m_db.QueryScalarOpen(QStringLiteral("SELECT ADI FROM TUSERS where ID=?"), {id});
-    if (name == QLatin1String("x"))
+    if (name == SqlFailed)
         return {}; // the statement failed
     if (name.isEmpty() && RefetchUserList)
         RefetchUserList();

@@ -1,5 +1,6 @@
 #include "PickerSources.h"
 
+#include "MessageNumbers.h"
 #include "StatusNames.h"
 
 #include "Database.h"
@@ -147,7 +148,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
     // The owner kind comes as its code; its name is the language's.
-    const TStatusNames owners = ParseStatusFragment(Message(42));
+    const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
     if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
                              "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
               {from, to}))
@@ -332,7 +333,7 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
     Header(list, Message(ofCar ? 184 : 185));
     list.StatusImageShown = true;
     // The state comes as its code; its name is the language's.
-    const TStatusNames states = ParseStatusFragment(Message(24));
+    const TStatusNames states = ParseStatusFragment(Message(Msg::RentalStates));
     const QString sql = ofCar
         ? QStringLiteral("SELECT FIRST 590 K.ID, M.ADI AS CAPTION, K.TARIH1, K.TTARIH, K.TOPLAM, K.DURUM "
                          "FROM KIRALAMA K LEFT JOIN MUSTERI M ON M.ID = K.MID "

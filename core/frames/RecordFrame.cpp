@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "InterposerObject.h"
+#include "RecordId.h"
 #include "SyncModule.h"
 #include "Toast.h"
 #include "anaFrm.h"
@@ -15,12 +16,6 @@ namespace {
 TSyncModule *Sync()
 {
     return TSyncModule::Instance();
-}
-
-bool PositiveId(const QString &id)
-{
-    const std::optional<qlonglong> n = WholeNumber(id);
-    return n && *n > 0;
 }
 
 void Enable(QAbstractButton *button, bool enabled = true)
@@ -77,13 +72,13 @@ void TRecordFrame::SetForm(const QString &id)
 
 void TRecordFrame::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TRecordFrame::FormClear()
 {
     OpenFrm = false;
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
     ClearControls();
     if (fmAlt)
         fmAlt->hide();
@@ -101,7 +96,7 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
 {
     // A copy: callers pass FormID itself, which the clear resets.
     const QString id = idText;
-    if (id.isEmpty() || id == QLatin1String("0"))
+    if (id.isEmpty() || id == NewRecordId)
         return;
     FormClear();
     // The row is read by the table's own column list, so that no other
@@ -114,7 +109,7 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
                              + QStringLiteral(",DID from ") + Hint + QStringLiteral(" where id=?"),
                          {key})
             == 0) {
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
         return;
     }
     const TListResult row = Db().SQLListe();
@@ -122,7 +117,7 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
     try {
         FillControls(row);
     } catch (...) {
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
         return;
     }
     if (auto *footer = dynamic_cast<TRecordFooterOpen *>(fmAlt))
@@ -147,7 +142,7 @@ void TRecordFrame::TrackChange(bool changed)
 void TRecordFrame::StartEditMode()
 {
     Changing = false;
-    if (FormID == QLatin1String("0"))
+    if (FormID == NewRecordId)
         m_window.New();
     else
         m_window.Edit();
@@ -230,7 +225,7 @@ void TRecordFrame::cEdit()
     Enable(btnEdit, false);
     const QString assignments = ChangedAssignmentsText(Columns());
     // Rows with negative ids are the database's own and never travel.
-    if (assignments.isEmpty() || !PositiveId(FormID))
+    if (assignments.isEmpty() || !IdAboveZero(FormID))
         return;
     if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, FormID, Hint)) {
         StageFailed(false);
@@ -261,7 +256,7 @@ void TRecordFrame::UploadFinished(bool insert)
     // stay and the save can be repeated.
     m_pendingSave = TPendingSave::None;
     if (insert)
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     StageFailed(insert);
 }
 
@@ -291,13 +286,13 @@ void TRecordFrame::cNewBack()
     const TRecordUpload &upload = Sync()->Upload;
     FormID = upload.PendingRecordId;
     Enable(btnKaydet);
-    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(FormID))
+    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(FormID))
         DetayGetir(FormID);
-    else if (FormID == QLatin1String("0"))
+    else if (FormID == NewRecordId)
         cCancel();
     else
         // Not written here: the user's values stay for another save.
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     RefreshList();
 }
 
@@ -306,8 +301,7 @@ void TRecordFrame::cCancel()
     const QString id = FormID;
     FormClear();
     m_window.Cancel();
-    bool ok = false;
-    if (id.toInt(&ok) > 0 && ok)
+    if (IdAboveZero(id))
         DetayGetir(id);
 }
 
@@ -320,7 +314,7 @@ void TRecordFrame::fopenYeni(QWidget *sender)
     const auto *tags = dynamic_cast<const TControlTags *>(sender);
     const int id = tags ? tags->HelpContext() : 0;
     if (id < 1)
-        SetForm(QStringLiteral("0"));
+        SetForm(NewRecordId);
     else
         DetayGetir(QString::number(id));
     m_window.BackState = 3;
@@ -347,7 +341,7 @@ void TRecordFrame::btnKaydet2Back()
 {
     const TRecordUpload &upload = Sync()->Upload;
     const QString id = upload.PendingRecordId;
-    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(id)) {
+    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(id)) {
         if (auto *edit = qobject_cast<TSkinFMXEdit *>(ESender.data()))
             edit->SetEText(SubFormName());
         if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
@@ -358,7 +352,7 @@ void TRecordFrame::btnKaydet2Back()
     // Refused or not written: the calling field stays as it is and the
     // user's values wait for another save.
     if (FormID.isEmpty())
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     Enable(btnKaydet2);
     Enable(btnKaydet);
     Enable(btnEdit);

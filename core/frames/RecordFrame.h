@@ -1,6 +1,7 @@
 #pragma once
 #include "FrameHost.h"
 #include "PickerArgs.h"
+#include "RecordId.h"
 #include "RecordValues.h"
 
 #include <QDate>
@@ -60,9 +61,9 @@ public:
 
     Tafrm &Window() const { return m_window; }
 
-    // Id of the record shown; "0" a new record; empty while an insert is on
-    // its way to the server.
-    QString FormID = QStringLiteral("0");
+    // Id of the record shown; NewRecordId for a new record; empty while an
+    // insert is on its way to the server.
+    QString FormID = NewRecordId;
     // The controls hold a complete state: a change now is the user's.
     bool OpenFrm = false;
     // Edit mode has not started yet for the record shown.
@@ -93,8 +94,8 @@ public:
     // Clears every control for a new record; the change events the clearing
     // raises do nothing.
     virtual void FormClear();
-    // Loads a record; "0" and an empty id do nothing, a failing load leaves
-    // FormID "0". second: the customer id (current accounts) or cash
+    // Loads a record; NewRecordId and an empty id do nothing, a failing
+    // load leaves FormID NewRecordId. second: the customer id (current accounts) or cash
     // account (cash box).
     virtual void DetayGetir(const QString &id, const QString &second = QString());
     virtual void Liste(const TListArgs &args, TMainListModel &list) = 0;
@@ -102,7 +103,8 @@ public:
     // The fields' checks; the last failed check's message is shown, every
     // failed field glows.
     virtual bool HataTest();
-    // The first change: new-record mode for "0", edit mode otherwise.
+    // The first change: new-record mode for NewRecordId, edit mode
+    // otherwise.
     virtual void StartEditMode();
     // Saves a new record (btnKaydet) / the changed columns (btnEdit).
     virtual void cNew();

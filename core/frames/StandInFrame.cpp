@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "MainList.h"
+#include "MessageNumbers.h"
 #include "TabTable.h"
 #include "anaFrm.h"
 
@@ -104,7 +105,7 @@ TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget
     row->addStretch(1);
     const TLanguageLists &lists = window.DMod().Lang;
     btnKaydet = HeaderButton(this, QStringLiteral("✓"), TranslateCaption(lists, QStringLiteral("Kaydet")), row);
-    btnEdit = HeaderButton(this, QStringLiteral("✎"), lists.Message(12), row);
+    btnEdit = HeaderButton(this, QStringLiteral("✎"), lists.Message(Msg::Edit), row);
     btncancel = HeaderButton(this, QStringLiteral("✕"), QString(), row);
     btnGeri = HeaderButton(this, QStringLiteral("←"), QString(), row);
     btnKaydet2 = HeaderButton(this, QStringLiteral("✓"), QString(), row);
@@ -130,13 +131,13 @@ void TStandInRecordFrame::Show()
 
 void TStandInRecordFrame::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TStandInRecordFrame::FormClear()
 {
     OpenFrm = false;
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
     m_record->clear();
     if (btnKaydet)
         btnKaydet->setEnabled(true);
@@ -147,7 +148,7 @@ void TStandInRecordFrame::FormClear()
 
 void TStandInRecordFrame::DetayGetir(const QString &id, const QString &)
 {
-    if (id.isEmpty() || id == QLatin1String("0"))
+    if (id.isEmpty() || id == NewRecordId)
         return;
     FormClear();
     SetForm(id);

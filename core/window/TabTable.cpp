@@ -1,6 +1,7 @@
 #include "TabTable.h"
 
 #include "LanguageLists.h"
+#include "MessageNumbers.h"
 
 bool IsRecordTab(int tab)
 {
@@ -31,7 +32,7 @@ TFrameKind FrameOfTab(int tab)
 QString TabTitle(int tab, const TLanguageLists &lists)
 {
     switch (tab) {
-    case 1: return lists.Message(4);    // "Rental Car"
+    case 1: return lists.Message(Msg::RentalCar);
     case 2: return lists.Message(5);    // "Cars"
     case 3: return lists.Message(6);    // "Client Information"
     case 4: return lists.Message(7);    // "Money Transactions"

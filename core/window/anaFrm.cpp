@@ -7,6 +7,7 @@
 #include "InterposerObject.h"
 #include "ListDispatch.h"
 #include "MainListView.h"
+#include "MessageNumbers.h"
 #include "PaintedPictures.h"
 #include "Platform.h"
 #include "RecordFrame.h"
@@ -97,9 +98,7 @@ Tafrm::~Tafrm() = default;
 void Tafrm::FormCreate()
 {
     m_dmod.ActiveTab = 0;
-    m_dmod.SessionFID = QStringLiteral("-1");
-    m_dmod.RequestOp = QStringLiteral("1");
-    m_dmod.SessionUID = QStringLiteral("0");
+    m_dmod.ResetLoginIdentity();
 
     SetFill(StartFill);
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -110,7 +109,7 @@ void Tafrm::FormCreate()
     SetFilters(FilterDefaults(m_dmod.Platform().Now()));
 
     ui->pListe->hide();
-    ui->Title->setText(m_dmod.Lang.Message(4));
+    ui->Title->setText(m_dmod.Lang.Message(Msg::RentalCar));
 }
 
 void Tafrm::ConnectFilterBar()
@@ -206,8 +205,13 @@ void Tafrm::tLogin2Timer()
     // The rentals' filter panel and the add button.
     EdtTarihSelect(1);
     MenuText();
-    setWindowTitle(m_dmod.Lang.Message(1) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text());
+    setWindowTitle(CaptionText());
     m_dmod.tLogin.start();
+}
+
+QString Tafrm::CaptionText() const
+{
+    return m_dmod.Lang.Message(Msg::WindowCaption) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text();
 }
 
 void Tafrm::tTitleTimer()
@@ -322,7 +326,7 @@ void Tafrm::TabMenu(int tab)
     if (m_dmod.Online && AutoNetUploading)
         AutoNetUploading();
     MenuText();
-    WindowCaption = m_dmod.Lang.Message(1) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text();
+    WindowCaption = CaptionText();
     tTitle.start();
 }
 
@@ -637,7 +641,7 @@ void Tafrm::Edit()
     if (TRecordFrame *frame = RecordFrameOfTab(tab))
         ApplyButtonLook(*frame, ButtonLookOf(TEditStep::Edit, tab));
     MenuText();
-    ui->Title->setText(m_dmod.Lang.Message(12) + QLatin1Char(' ') + ui->Title->text());
+    ui->Title->setText(m_dmod.Lang.Message(Msg::Edit) + QLatin1Char(' ') + ui->Title->text());
 }
 
 void Tafrm::Cancel()
@@ -680,7 +684,7 @@ void Tafrm::btnYeniClick()
         frame->FocusFirstField();
     }
     MenuText();
-    ui->Title->setText(m_dmod.Lang.Message(3) + QLatin1Char(' ') + ui->Title->text());
+    ui->Title->setText(m_dmod.Lang.Message(Msg::New) + QLatin1Char(' ') + ui->Title->text());
 }
 
 void Tafrm::AddButtonClick()

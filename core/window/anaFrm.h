@@ -142,6 +142,9 @@ private:
     void PlaceAddButton();
     void ShowBackdrop();
     void SetFill(QRgb argb);
+    // The window caption: message 1, the platform name, a blank and the
+    // screen title.
+    QString CaptionText() const;
     QList<QWidget *> FilterPanels() const;
     QWidget *FilterPanel(TFilterPanel panel) const;
 
