@@ -253,7 +253,7 @@ void TestMainWindow::backKeyClosesTheOpenSubForm()
     t.log.clear();
 
     QVERIFY(t.w->FormKeyUp(Qt::Key_Escape));
-    QCOMPARE(t.log, (QStringList{KindName(subKind) + ".btncancel2Click", KindName(subKind) + ".Hide"}));
+    QCOMPARE(t.log, (QStringList{FrameKindName(subKind) + ".btncancel2Click", FrameKindName(subKind) + ".Hide"}));
     QVERIFY(!t.w->Host().IsShown(subKind));
     QCOMPARE(t.w->Tag, 0);
     QCOMPARE(t.w->BackState, 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include "FrameHost.h"
+#include "ListArgs.h"
 #include "PickerArgs.h"
 #include "RecordId.h"
 #include "RecordValues.h"
@@ -18,22 +19,6 @@ class TMainListModel;
 // The interfaces of the frames the main window hosts. The window talks to
 // frames only through these; the stand-ins (StandInFrame.h) implement them
 // until the real frames register with the frame factory.
-
-// What a list operation is asked for. Each frame reads the fields it needs:
-// the rentals and transfers a kind and a date range, the cars a search text,
-// a status and a date-time range, the customers a search text, the others a
-// search text and a date range. Dates and times are "dd.mm.yyyy" and
-// "dd.mm.yyyy hh:nn" texts.
-struct TListArgs
-{
-    int Kind = 0;
-    QString Search;
-    QString Status;
-    QString First;
-    QString Last;
-
-    bool operator==(const TListArgs &) const = default;
-};
 
 // The part of the record footer that a record frame calls after a load
 // (creator line, pictures, delete).

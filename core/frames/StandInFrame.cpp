@@ -57,9 +57,7 @@ void EmptyList(TMainListModel &list)
 
 void RegisterStandInFrames(TFrameFactory &factory)
 {
-    for (TFrameKind kind : {TFrameKind::Kiralama, TFrameKind::Araba, TFrameKind::Musteri,
-                            TFrameKind::Cari, TFrameKind::Bakim, TFrameKind::ArabaCeza,
-                            TFrameKind::Kasa, TFrameKind::Transfer, TFrameKind::Konum})
+    for (TFrameKind kind : RecordFrameKinds())
         factory.Register(kind, [kind](Tafrm &window, QWidget *parent) -> THostedFrame * {
             return new TStandInRecordFrame(kind, window, parent);
         });
@@ -110,7 +108,7 @@ TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget
     btnGeri = HeaderButton(this, QStringLiteral("←"), QString(), row);
     btnKaydet2 = HeaderButton(this, QStringLiteral("✓"), QString(), row);
     btncancel2 = HeaderButton(this, QStringLiteral("✕"), QString(), row);
-    if (kind == TFrameKind::Kiralama || kind == TFrameKind::Transfer)
+    if (TabRow(TabOfFrame(kind)).Payments)
         btnOdeme = HeaderButton(this, QStringLiteral("+"), QString(), row);
     row->addStretch(1);
     inner->addLayout(row);

@@ -1,4 +1,6 @@
 #pragma once
+#include "FrameKind.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,25 +10,6 @@
 #include <map>
 
 class Tafrm;
-
-// Every frame the main window can host on its right side.
-enum class TFrameKind {
-    None,
-    Kiralama,   // rentals (tab 1)
-    Araba,      // cars (tab 2)
-    Musteri,    // customers (tab 3)
-    Cari,       // current accounts (tab 4)
-    Bakim,      // insurance policies (tab 5)
-    ArabaCeza,  // traffic fines (tab 6)
-    Kasa,       // cash box (tab 7)
-    Transfer,   // transfers (tab 8)
-    Konum,      // delivery locations (sub-form only)
-    List,       // the report frame (tabs 11 to 14)
-    Login,
-    Ayarlar,    // settings
-    Resim,      // pictures
-    Picker,     // the generic picker
-};
 
 // A frame hosted in the main window's panel. The host creates it on its
 // first show, keeps it until the program ends and only hides and shows it

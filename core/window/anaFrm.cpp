@@ -273,7 +273,7 @@ void Tafrm::MenuText()
     const int tab = m_dmod.ActiveTab;
     // The title names the list shown; a cash-report row that opened its
     // record keeps the cash report's title.
-    const int titleTab = m_listTab == 11 ? 11 : tab;
+    const int titleTab = TabRow(m_listTab).Click == TRowClick::OtherTabs ? m_listTab : tab;
     ui->Title->setText(TabTitle(titleTab, lists));
     if (IsRecordTab(tab)) {
         if (TRecordFrame *frame = RecordFrameOfTab(tab); frame && frame->TTitle)
@@ -297,7 +297,7 @@ void Tafrm::ArapcaSetting()
 
 void Tafrm::TabMenu(int tab)
 {
-    if (!IsRecordTab(tab) && !IsReportTab(tab))
+    if (TabRow(tab).Kind == TTabKind::None)
         return;
     MenuText();
     ListItems().Templates().Restore();
@@ -305,20 +305,15 @@ void Tafrm::TabMenu(int tab)
     tTitle.stop();
 
     const int oldTab = m_dmod.ActiveTab;
-    const TTabSwitchPlan plan = PlanTabSwitch(oldTab, tab, Tag);
+    const TTabSwitchPlan plan = PlanTabSwitch(oldTab, tab, Tag != 0);
     if (plan.Hide != TFrameKind::None)
         Guarded([&] { m_host->HideFrame(plan.Hide); });
     if (plan.Show != TFrameKind::None)
-        Guarded([&] { ShowTabFrame(tab, plan.Show); });
-    if (plan.ReloadRentals)
-        Guarded([this] {
-            if (TRecordFrame *rentals = RecordFrameOfTab(1)) {
-                const TFilterDates f = Filters();
-                TListArgs args;
-                args.First = DateText(f.KTarih1);
-                args.Last = DateText(f.KTarih2);
-                rentals->Liste(args, ListItems());
-            }
+        Guarded([&] { ShowTabFrame(TabRow(tab)); });
+    if (plan.ReloadList)
+        Guarded([&] {
+            if (TRecordFrame *frame = RecordFrameOfTab(tab))
+                frame->Liste(TabListArgs(TabRow(tab), Filters()), ListItems());
         });
 
     m_dmod.ActiveTab = tab;
@@ -330,50 +325,25 @@ void Tafrm::TabMenu(int tab)
     tTitle.start();
 }
 
-void Tafrm::ShowTabFrame(int tab, TFrameKind kind)
+void Tafrm::ShowTabFrame(const TTabRow &row)
 {
-    const bool shownNow = m_host->CurrentKind() != kind;
+    const bool shownNow = m_host->CurrentKind() != row.Frame;
     if (shownNow)
-        m_host->ShowFrame(kind);
-    const TFilterDates f = Filters();
-    TReportFrame *report = ReportFrame();
-    switch (tab) {
-    case 2:
-        // The car list starts now; a time set here is no user change.
+        m_host->ShowFrame(row.Frame);
+    if (row.StartsNow) {
+        // The range starts now; a time set here is no user change.
+        const QTime now = m_dmod.Platform().Now().time();
         ui->edtASaat1->SetTag(0);
-        ui->edtASaat1->setTime(QTime(m_dmod.Platform().Now().time().hour(),
-                                     m_dmod.Platform().Now().time().minute()));
+        ui->edtASaat1->setTime(QTime(now.hour(), now.minute()));
         if (!shownNow)
-            if (THostedFrame *frame = m_host->Frame(kind))
+            if (THostedFrame *frame = m_host->Frame(row.Frame))
                 frame->Show();
-        break;
-    case 11:
-        if (ui->cbKasa->count() == 0) {
-            ui->cbKasa->addItems(m_dmod.Lookups.UserNames());
-            ui->cbKasa->setCurrentIndex(ui->cbKasa->count() > 0 ? 0 : -1);
-        }
-        if (report) {
-            report->KasaRaporu(ui->cbKasa->currentIndex(), ListItems());
-            report->ClearETitle();
-        }
-        break;
-    case 12:
-        if (report)
-            report->KiraGelirleri(ListItems());
-        break;
-    case 13:
-        if (BuildRentalCalendar)
-            BuildRentalCalendar(f.MTarih1, f.MTarih2);
-        if (report)
-            report->KiralamaDetay(DateText(f.MTarih1), DateText(f.MTarih2), QStringLiteral("0"));
-        break;
-    case 14:
-        if (report)
-            report->AylikCari(ListItems(), f.AyTarih1, f.AyTarih2);
-        break;
-    default:
-        break;
     }
+    if (row.List.Op == TListOp::CashReport && ui->cbKasa->count() == 0) {
+        ui->cbKasa->addItems(m_dmod.Lookups.UserNames());
+        ui->cbKasa->setCurrentIndex(ui->cbKasa->count() > 0 ? 0 : -1);
+    }
+    RunListCall(ChoiceCall(row.Code, Filters()));
 }
 
 QList<QWidget *> Tafrm::FilterPanels() const
@@ -407,16 +377,17 @@ void Tafrm::EdtTarihSelect(int tab)
     for (QWidget *panel : FilterPanels())
         panel->hide();
     ui->sgMusait->hide();
-    if (!IsRecordTab(tab) && !IsReportTab(tab) && tab != 3)
+    const TTabRow &row = TabRow(tab);
+    if (row.Kind == TTabKind::None)
         return;
     m_listTab = tab;
-    if (QWidget *panel = FilterPanel(FilterPanelOfTab(tab)))
+    if (QWidget *panel = FilterPanel(row.Panel))
         panel->show();
-    if (IsRecordTab(tab)) {
+    if (row.AddButton) {
         NewAddButtonShow();
         return;
     }
-    if (tab == 13) {
+    if (row.Grid) {
         ui->Liste->hide();
         ui->sgMusait->show();
     }
@@ -446,8 +417,12 @@ void Tafrm::lbMenuClickItem(int tag)
 
 void Tafrm::btnAramaClick()
 {
-    const TFilterDates f = Filters();
-    const TSearchCall call = SearchCall(m_listTab, ui->edtArama->text(), f);
+    RunListCall(SearchCall(m_listTab, ui->edtArama->text(), Filters()));
+    MenuText();
+}
+
+void Tafrm::RunListCall(const TSearchCall &call)
+{
     Guarded([&] {
         TRecordFrame *frame = qobject_cast<TRecordFrame *>(m_host->Frame(call.Frame));
         TReportFrame *report = ReportFrame();
@@ -461,8 +436,11 @@ void Tafrm::btnAramaClick()
                 frame->Liste(call.Args, ListItems());
             break;
         case TSearchOp::KasaRaporu:
-            if (report)
+            if (report) {
                 report->KasaRaporu(call.KasaIndex, ListItems());
+                if (call.ClearETitle)
+                    report->ClearETitle();
+            }
             break;
         case TSearchOp::KiraGelirleri:
             if (report)
@@ -474,19 +452,19 @@ void Tafrm::btnAramaClick()
             if (report)
                 report->KiralamaDetay(call.Args.First, call.Args.Last, call.Args.Status);
             break;
-        case TSearchOp::AylikCari: {
-            const QSignalBlocker b1(ui->edtAyTarih1), b2(ui->edtAyTarih2);
-            ui->edtAyTarih1->setDate(call.First);
-            ui->edtAyTarih2->setDate(call.Last);
+        case TSearchOp::AylikCari:
+            if (call.SetMonths) {
+                const QSignalBlocker b1(ui->edtAyTarih1), b2(ui->edtAyTarih2);
+                ui->edtAyTarih1->setDate(call.First);
+                ui->edtAyTarih2->setDate(call.Last);
+            }
             if (report)
                 report->AylikCari(ListItems(), call.First, call.Last);
             break;
-        }
         case TSearchOp::None:
             break;
         }
     });
-    MenuText();
 }
 
 void Tafrm::edtSaatChange(TSkinFMXTimeEdit *edit)
@@ -503,7 +481,7 @@ void Tafrm::ListeClickItem(int index)
         return;
     const TListRow row = ListItems().Row(index);
     Guarded([&] {
-        const bool cashReport = m_listTab == 11;
+        const bool cashReport = TabRow(m_listTab).Click == TRowClick::OtherTabs;
         if (cashReport) {
             // Only rows that stand for a record open one; headers and
             // totals carry no record tab.
@@ -618,8 +596,9 @@ void Tafrm::NewAddButtonHide()
     if (TRecordFrame *frame = RecordFrameOfTab(tab))
         ApplyButtonLook(*frame, ButtonLookOf(TEditStep::NewAddButtonHide, tab));
     MenuText();
-    BackState = tab < 10 ? 1 : 0;
-    if (tab < 9) {
+    const bool locks = TabRow(tab).EditLocksList();
+    BackState = locks ? 1 : 0;
+    if (locks) {
         ShowBackdrop();
         ui->pnlMenu->setEnabled(false);
         ui->pnlToolBarAlt->SetTag(1);
@@ -649,7 +628,7 @@ void Tafrm::Cancel()
     if (Tag != 0)
         return;
     const int tab = m_dmod.ActiveTab;
-    if (tab < 9)
+    if (TabRow(tab).EditLocksList())
         NewAddButtonShow();
     if (TRecordFrame *frame = RecordFrameOfTab(tab))
         ApplyButtonLook(*frame, ButtonLookOf(TEditStep::Cancel, tab));

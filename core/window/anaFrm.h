@@ -25,6 +25,8 @@ class TReportFrame;
 class TSkinFMXComboBox;
 class TSkinFMXEdit;
 class TSkinFMXTimeEdit;
+struct TSearchCall;
+struct TTabRow;
 class TfmEnabled;
 class TfmNewAdd;
 
@@ -138,7 +140,8 @@ private:
     void FormShow();
     void FormResize();
     void ConnectFilterBar();
-    void ShowTabFrame(int tab, TFrameKind kind);
+    void ShowTabFrame(const TTabRow &row);
+    void RunListCall(const TSearchCall &call);
     void PlaceAddButton();
     void ShowBackdrop();
     void SetFill(QRgb argb);

@@ -4,33 +4,12 @@
 #include "DBModul.h"
 #include "MainList.h"
 #include "RecordFrame.h"
+#include "TabTable.h"
 #include "anaFrm.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-
-inline QString KindName(TFrameKind kind)
-{
-    switch (kind) {
-    case TFrameKind::Kiralama: return "Kiralama";
-    case TFrameKind::Araba: return "Araba";
-    case TFrameKind::Musteri: return "Musteri";
-    case TFrameKind::Cari: return "Cari";
-    case TFrameKind::Bakim: return "Bakim";
-    case TFrameKind::ArabaCeza: return "ArabaCeza";
-    case TFrameKind::Kasa: return "Kasa";
-    case TFrameKind::Transfer: return "Transfer";
-    case TFrameKind::Konum: return "Konum";
-    case TFrameKind::List: return "List";
-    case TFrameKind::Login: return "Login";
-    case TFrameKind::Ayarlar: return "Ayarlar";
-    case TFrameKind::Resim: return "Resim";
-    case TFrameKind::Picker: return "Picker";
-    case TFrameKind::None: break;
-    }
-    return "None";
-}
 
 class TRecorderRecordFrame : public TRentalFrame
 {
@@ -42,12 +21,12 @@ public:
             *button = new QPushButton(this);
             (*button)->hide();
         }
-        if (kind == TFrameKind::Kiralama || kind == TFrameKind::Transfer)
+        if (TabRow(TabOfFrame(kind)).Payments)
             btnOdeme = new QPushButton(this);
         TTitle = new QLabel(this);
         fmAlt = new QWidget(this);
     }
-    void Log(const QString &entry) { m_log << KindName(Kind()) + '.' + entry; }
+    void Log(const QString &entry) { m_log << FrameKindName(Kind()) + '.' + entry; }
 
     void Show() override { Log("Show"); }
     void Hide() override { Log("Hide"); }
@@ -166,9 +145,7 @@ inline TFrameFactory RecorderFrames(QStringList &log, QMap<TFrameKind, int> *mak
         if (makes)
             ++(*makes)[kind];
     };
-    for (TFrameKind kind : {TFrameKind::Kiralama, TFrameKind::Araba, TFrameKind::Musteri,
-                            TFrameKind::Cari, TFrameKind::Bakim, TFrameKind::ArabaCeza,
-                            TFrameKind::Kasa, TFrameKind::Transfer, TFrameKind::Konum})
+    for (TFrameKind kind : RecordFrameKinds())
         factory.Register(kind, [kind, &log, counted](Tafrm &w, QWidget *parent) -> THostedFrame * {
             counted(kind);
             return new TRecorderRecordFrame(kind, w, parent, log);

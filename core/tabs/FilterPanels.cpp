@@ -1,18 +1,10 @@
 #include "FilterPanels.h"
 
+#include "TabTable.h"
+
 TFilterPanel FilterPanelOfTab(int tab)
 {
-    switch (tab) {
-    case 1: case 8: return TFilterPanel::pLeftKiralama;
-    case 2: return TFilterPanel::pLeftAraba;
-    case 4: return TFilterPanel::pLeftCari;
-    case 5: case 6: case 7: return TFilterPanel::pLeftUst;
-    case 11: return TFilterPanel::PLeftKasa;
-    case 12: return TFilterPanel::PLeftGelir;
-    case 13: return TFilterPanel::PLeftMuait;
-    case 14: return TFilterPanel::PLeftAylik;
-    default: return TFilterPanel::None;
-    }
+    return TabRow(tab).Panel;
 }
 
 QDate FirstOfMonth(const QDate &date)

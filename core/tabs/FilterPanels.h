@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QTime>
 
-// The filter bar above the main list: one panel per group of tabs.
+// The filter bar above the main list: one panel per group of tabs (the tab
+// table's rows name theirs).
 enum class TFilterPanel {
     None,          // customers: no filter
     pLeftKiralama, // 1 rentals, 8 transfers
@@ -16,6 +17,7 @@ enum class TFilterPanel {
     PLeftAylik,    // 14 monthly account income
 };
 
+// The panel of a tab's row; None for customers and codes without a row.
 TFilterPanel FilterPanelOfTab(int tab);
 
 // The values of the filter edits.
