@@ -3,15 +3,16 @@
 
 #include "DBModul.h"
 #include "FrameCaptions.h"
+#include "FrameHost.h"
 #include "LookupControls.h"
 #include "MainList.h"
 #include "Platform.h"
 #include "SqlText.h"
-#include "anaFrm.h"
+#include "TabTable.h"
 
 #include <QKeyEvent>
 
-TfmBakim::TfmBakim(Tafrm &window, QWidget *parent)
+TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     : TRecordFrame(TFrameKind::Bakim, window, parent), ui(std::make_unique<Ui::TfmBakim>())
 {
     ui->setupUi(this);
@@ -54,7 +55,7 @@ TfmBakim::~TfmBakim() = default;
 
 void TfmBakim::Show()
 {
-    if (Window().Tag == 0)
+    if (!Window().SubFormOpen())
         RefreshList();
     FormClear();
 }
@@ -185,11 +186,8 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
 
 void TfmBakim::RefreshList()
 {
-    const TFilterDates filters = Window().Filters();
-    TListArgs args;
-    args.First = DateText(filters.Tarih1);
-    args.Last = DateText(filters.Tarih2);
-    Liste(args, Window().ListItems());
+    // The policies' own tab lists over its date range.
+    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), Window().Filters()), Window().ListItems());
 }
 
 // The policy lists fill these.

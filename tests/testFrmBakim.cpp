@@ -12,7 +12,7 @@ namespace {
 struct TProgram : TRecordFrameProgram
 {
     TProgram()
-        : TRecordFrameProgram(TFrameKind::Bakim, [](Tafrm &w, QWidget *p) { return new TfmBakim(w, p); }, 5)
+        : TRecordFrameProgram(TFrameKind::Bakim, [](TWindowServices &w, QWidget *p) { return new TfmBakim(w, p); }, 5)
     {
         dmod.Db.ExecuteSql("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA) VALUES (7,'F7','Fiat Egea','34 AB 12')");
         dmod.Db.ExecuteSql("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA) VALUES (9,'R9','Renault Clio','06 CD 34')");
@@ -304,7 +304,7 @@ void TestFrmBakim::carPickerOffersTheDaysAroundThePolicy()
 {
     TProgram p;
     TPeriodPicker *picker = nullptr;
-    p.frames.Register(TFrameKind::Picker, [&picker](Tafrm &, QWidget *parent) {
+    p.frames.Register(TFrameKind::Picker, [&picker](TWindowServices &, QWidget *parent) {
         return picker = new TPeriodPicker(parent);
     });
     p.f->DetayGetir("12");

@@ -53,9 +53,12 @@ struct TWindow
                 return name;
         return "none";
     }
-    bool AddButtonShown() const { return !w->fmNewAdd()->isHidden(); }
+    bool AddButtonShown() const { return !Child("fmNewAdd")->isHidden(); }
     bool MenuEnabled() const { return Child("pnlMenu")->isEnabled(); }
-    bool BackdropUp() const { return w->fmEnabled() && !w->fmEnabled()->isHidden(); }
+    // nullptr until edit mode first needs it.
+    TfmEnabled *Backdrop() const { return w->findChild<TfmEnabled *>(); }
+    bool BackdropUp() const { return Backdrop() && !Backdrop()->isHidden(); }
+    QString Title() const { return Child<QLabel>("Title")->text(); }
     int AddRow(TListItemType kind, int tag, int tag1)
     {
         TListRow row;
@@ -76,6 +79,14 @@ struct TWindow
 
 bool Visible(QAbstractButton *button) { return button && !button->isHidden(); }
 
+// A record frame whose show fails.
+class TFailingFrame : public TRecorderRecordFrame
+{
+public:
+    using TRecorderRecordFrame::TRecorderRecordFrame;
+    void Show() override { throw std::runtime_error("the frame is broken"); }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -87,6 +98,7 @@ private slots:
     void tabSwitch_data();
     void tabSwitch();
     void reportFrameStaysBeneathRecordFrame();
+    void aFailingFrameIsLoggedAndTheSwitchGoesOn();
     void backKey_data();
     void backKey();
     void backKeyClosesTheOpenSubForm_data();
@@ -163,7 +175,7 @@ void TestMainWindow::tabSwitch()
     if (oldTab != 1)
         t.w->TabMenu(oldTab);
     t.log.clear();
-    t.w->Tag = windowTag;
+    t.w->SetSubFormState(TSubFormState(windowTag));
     t.w->TabMenu(newTab);
 
     QCOMPARE(t.log, calls);
@@ -191,6 +203,21 @@ void TestMainWindow::reportFrameStaysBeneathRecordFrame()
     QCOMPARE(t.makes.value(TFrameKind::Musteri), 1);
     QCOMPARE(t.makes.value(TFrameKind::List), 1);
     QCOMPARE(t.Frame(TFrameKind::Musteri)->parentWidget(), t.Child("Panel"));
+}
+
+void TestMainWindow::aFailingFrameIsLoggedAndTheSwitchGoesOn()
+{
+    TWindow t;
+    t.frames.Register(TFrameKind::Araba, [&t](TWindowServices &w, QWidget *parent) -> THostedFrame * {
+        return new TFailingFrame(TFrameKind::Araba, w, parent, t.log);
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^tab change: showing the tab's frame failed: "
+                                                          "std::runtime_error .*: the frame is broken$"));
+    t.w->TabMenu(2);
+    QCOMPARE(t.dmod.ActiveTab, 2);
+    QCOMPARE(t.ShownPanel(), QString("pLeftAraba"));
+    QVERIFY(t.AddButtonShown());
+    QCOMPARE(t.Title(), QString("Cars"));
 }
 
 // --- Back key -------------------------------------------------------------
@@ -222,9 +249,9 @@ void TestMainWindow::backKey()
     TWindow t;
     t.w->Host().ShowFrame(TFrameKind::Picker);
     t.log.clear();
-    t.w->BackState = state;
+    t.w->SetBackState(TBackState(state));
     QCOMPARE(t.w->FormKeyUp(key), consumed);
-    QCOMPARE(t.w->BackState, newState);
+    QCOMPARE(int(t.w->BackState()), newState);
     QCOMPARE(t.log, calls);
     QCOMPARE(t.w->Host().IsShown(TFrameKind::Picker), !calls.contains("Picker.Exit"));
     if (calls.contains("Picker.Exit"))
@@ -247,16 +274,16 @@ void TestMainWindow::backKeyClosesTheOpenSubForm()
     TWindow t;
     QLineEdit lookup;
     t.w->OpenSubForm(subKind, &lookup);
-    QCOMPARE(t.w->Tag, 1);
-    QCOMPARE(t.w->BackState, 3);
+    QCOMPARE(t.w->SubFormState(), TSubFormState::Open);
+    QCOMPARE(t.w->BackState(), TBackState::SubFormOpen);
     QCOMPARE(t.Frame(subKind)->ESender.data(), &lookup);
     t.log.clear();
 
     QVERIFY(t.w->FormKeyUp(Qt::Key_Escape));
     QCOMPARE(t.log, (QStringList{FrameKindName(subKind) + ".btncancel2Click", FrameKindName(subKind) + ".Hide"}));
     QVERIFY(!t.w->Host().IsShown(subKind));
-    QCOMPARE(t.w->Tag, 0);
-    QCOMPARE(t.w->BackState, 1);
+    QCOMPARE(t.w->SubFormState(), TSubFormState::None);
+    QCOMPARE(t.w->BackState(), TBackState::Consume);
     QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Kiralama);
     // Out of sub-form mode: edit mode works again.
     t.w->Edit();
@@ -300,7 +327,7 @@ void TestMainWindow::editMode()
     QFETCH(QString, title);
 
     TWindow t;
-    t.w->BackState = 0;
+    t.w->SetBackState(TBackState::Idle);
     for (const QString &step : steps) {
         if (step.startsWith("tab:"))
             t.w->TabMenu(step.mid(4).toInt());
@@ -311,15 +338,15 @@ void TestMainWindow::editMode()
         else if (step == "cancel")
             t.w->Cancel();
         else if (step == "tag1")
-            t.w->Tag = 1;
+            t.w->SetSubFormState(TSubFormState::Open);
         else if (step == "add")
-            QMetaObject::invokeMethod(t.w->fmNewAdd(), "btnAddClick");
+            QMetaObject::invokeMethod(t.Child("fmNewAdd"), "btnAddClick");
         else if (step == "yeni")
             t.w->btnYeniClick();
         else if (step == "frameLeavesEdit")
             t.w->RecordFrameOfTab(t.dmod.ActiveTab)->btncancel->hide();
-        else if (step == "backdrop" && t.w->fmEnabled())
-            emit t.w->fmEnabled()->BackRectangleClick();
+        else if (step == "backdrop" && t.Backdrop())
+            emit t.Backdrop()->BackRectangleClick();
         else if (step == "backdrop")
             t.w->BackRectangleClick();
     }
@@ -338,10 +365,10 @@ void TestMainWindow::editMode()
     QCOMPARE(t.w->BackdropShown(), backdrop);
     QCOMPARE(t.MenuEnabled(), !backdrop);
     QCOMPARE(t.AddButtonShown(), addButton);
-    QCOMPARE(t.w->BackState, backState);
-    QCOMPARE(t.w->Title()->text(), title);
+    QCOMPARE(int(t.w->BackState()), backState);
+    QCOMPARE(t.Title(), title);
     if (backdrop)
-        QCOMPARE(t.w->fmEnabled()->geometry(), t.Child("pListe")->rect());
+        QCOMPARE(t.Backdrop()->geometry(), t.Child("pListe")->rect());
     if (steps.contains("add"))
         QVERIFY(t.log.contains("Kiralama.FormClear"));
     if (steps.contains("yeni"))
@@ -352,12 +379,12 @@ void TestMainWindow::addButtonFollowsResize()
 {
     TWindow t;
     t.w->resize(900, 700);
-    QTRY_COMPARE(t.w->fmNewAdd()->pos(), QPoint((900 - 60) / 2, 700 - 150));
+    QTRY_COMPARE(t.Child("fmNewAdd")->pos(), QPoint((900 - 60) / 2, 700 - 150));
     t.w->New();
     t.w->resize(800, 650);
     QVERIFY(!t.AddButtonShown());
     t.w->Cancel();
-    QCOMPARE(t.w->fmNewAdd()->pos(), QPoint((800 - 60) / 2, 650 - 150));
+    QCOMPARE(t.Child("fmNewAdd")->pos(), QPoint((800 - 60) / 2, 650 - 150));
 }
 
 // --- Search and click ------------------------------------------------------
@@ -404,7 +431,7 @@ void TestMainWindow::search()
         t.w->SetFilters(f);
     }
     t.log.clear();
-    t.w->edtArama()->setText(text);
+    t.Child<TSkinFMXEdit>("edtArama")->setText(text);
     t.w->btnAramaClick();
     QCOMPARE(t.log, calls);
     if (tab == 14) {
@@ -467,12 +494,12 @@ void TestMainWindow::click()
     t.w->ListeClickItem(row);
     QCOMPARE(t.log, calls);
     QCOMPARE(t.dmod.ActiveTab, activeTab);
-    QCOMPARE(t.w->Tag, 0);
+    QCOMPARE(t.w->SubFormState(), TSubFormState::None);
     if (tab == 11 && activeTab != 11) {
         QCOMPARE(t.w->Host().CurrentKind(), FrameOfTab(activeTab));
         // The filter bar and the list keep showing the cash report.
         QCOMPARE(t.ShownPanel(), QString("PLeftKasa"));
-        QCOMPARE(t.w->Title()->text(), QString("Cash Register Reports"));
+        QCOMPARE(t.Title(), QString("Cash Register Reports"));
     }
 }
 
@@ -530,7 +557,7 @@ void TestMainWindow::searchEditIsUpperCaseAndEnterSearches()
     TWindow t;
     t.w->TabMenu(3);
     t.log.clear();
-    TSkinFMXEdit *edit = t.w->edtArama();
+    auto *edit = t.Child<TSkinFMXEdit>("edtArama");
     edit->setFocus();
     QTest::keyClicks(edit, "abc");
     QCOMPARE(edit->text(), QString("ABC"));
@@ -567,7 +594,7 @@ void TestMainWindow::startSequence()
     QVERIFY(t.Child("vsPanel")->isHidden());
     QVERIFY(t.Child("pListe")->isHidden());
     QVERIFY(t.w->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(t.w->Title()->text(), QString("Rental Car"));
+    QCOMPARE(t.Title(), QString("Rental Car"));
     QVERIFY(!t.Child("pnlMenu")->isHidden());
     QCOMPARE(t.dmod.ActiveTab, 0);
 
@@ -690,7 +717,7 @@ void TestMainWindow::rightToLeft()
     t.w->ArapcaSetting();
     QVERIFY(t.dmod.RightToLeft);
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(t.w->Liste()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(t.Child("Liste")->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(t.Frame(TFrameKind::Kiralama)->layoutDirection(), Qt::RightToLeft);
 }
 

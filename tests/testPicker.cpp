@@ -302,7 +302,7 @@ void TestPicker::typedFilterHidesRows()
     TWindow t(*m_db);
     TfmListe *picker = t.Open(PickerCode::Customer);
     QVERIFY(picker);
-    QCOMPARE(t.w->BackState, 2);
+    QCOMPARE(t.w->BackState(), TBackState::PickerOpen);
     QCOMPARE(picker->Tag, 1);
     QCOMPARE(picker->Rows().size(), 4);
     QTest::keyClicks(picker->edtArama(), QStringLiteral("sukru"));
@@ -337,7 +337,7 @@ void TestPicker::choiceFillsTheFieldAndRunsTheOwnersAction()
     QCOMPARE(t.choices.at(0).Code, int(PickerCode::RentalCar));
     QCOMPARE(t.choices.at(0).To, QDateTime(QDate(2026, 12, 30), QTime(10, 0)));
     QVERIFY(t.w->Host().Frame(TFrameKind::Picker)->isHidden());
-    QCOMPARE(t.w->BackState, 1);
+    QCOMPARE(t.w->BackState(), TBackState::Consume);
     QCOMPARE(picker->Tag, 0);
 
     // The status row of a car list is no car: the owner's action stays out.
@@ -386,7 +386,7 @@ void TestPicker::footerRowsOpenSubForms()
     QVERIFY(form);
     QCOMPARE(form->ESender.data(), &t.field);
     QCOMPARE(form->FormID, QStringLiteral("0"));
-    QCOMPARE(t.w->BackState, 3);
+    QCOMPARE(t.w->BackState(), TBackState::SubFormOpen);
 }
 
 void TestPicker::placeEditingMode()
@@ -426,7 +426,7 @@ void TestPicker::backButtonCloses()
     t.w->FormKeyUp(Qt::Key_Escape);
     QVERIFY(picker->isHidden());
     QCOMPARE(picker->edtArama()->text(), QString());
-    QCOMPARE(t.w->BackState, 1);
+    QCOMPARE(t.w->BackState(), TBackState::Consume);
     QCOMPARE(picker->Tag, 0);
     QVERIFY(t.choices.isEmpty());
 }

@@ -15,7 +15,7 @@ class TProbeFrame : public TRecordFrame
 {
     Q_OBJECT
 public:
-    TProbeFrame(Tafrm &window, QWidget *parent) : TRecordFrame(TFrameKind::Kasa, window, parent)
+    TProbeFrame(TWindowServices &window, QWidget *parent) : TRecordFrame(TFrameKind::Kasa, window, parent)
     {
         for (QAbstractButton **button : {&btnKaydet, &btnEdit, &btncancel, &btnGeri, &btnKaydet2, &btncancel2}) {
             *button = new QPushButton(this);
@@ -36,7 +36,7 @@ public:
 
     void Show() override
     {
-        if (Window().Tag == 0)
+        if (!Window().SubFormOpen())
             RefreshList();
         FormClear();
     }
@@ -97,7 +97,7 @@ protected:
 struct TProgram : TRecordFrameProgram
 {
     TProgram()
-        : TRecordFrameProgram(TFrameKind::Kasa, [](Tafrm &w, QWidget *p) { return new TProbeFrame(w, p); }, 7)
+        : TRecordFrameProgram(TFrameKind::Kasa, [](TWindowServices &w, QWidget *p) { return new TProbeFrame(w, p); }, 7)
     {
         // Entry 8 of account 3.
         dmod.Db.ExecuteSql("INSERT INTO KASA (ID,HID,TARIH,NOTU,GIRIS,CIKIS,CID,UID) "
@@ -455,8 +455,8 @@ void TestRecordFrame::subFormOpens()
     p.w->OpenSubForm(TFrameKind::Kasa, &caller);
     TProbeFrame *f = p.f;
     QVERIFY(!f->isHidden());
-    QCOMPARE(p.w->Tag, 1);
-    QCOMPARE(p.w->BackState, 3);
+    QCOMPARE(p.w->SubFormState(), TSubFormState::Open);
+    QCOMPARE(p.w->BackState(), TBackState::SubFormOpen);
     QCOMPARE(f->ESender.data(), &caller);
     QCOMPARE(f->FormID, helpContext ? QString("8") : QString("0"));
     QCOMPARE(f->edtNotlar->text(), helpContext ? QString("rent") : QString());
@@ -465,8 +465,8 @@ void TestRecordFrame::subFormOpens()
     QVERIFY(!f->btncancel2->isHidden());
     f->btncancel2Click();
     QVERIFY(f->isHidden());
-    QCOMPARE(p.w->Tag, 0);
-    QCOMPARE(p.w->BackState, 1);
+    QCOMPARE(p.w->SubFormState(), TSubFormState::None);
+    QCOMPARE(p.w->BackState(), TBackState::Consume);
 }
 
 void TestRecordFrame::subFormHandBack_data()
@@ -498,13 +498,13 @@ void TestRecordFrame::subFormHandBack()
         QCOMPARE(caller.text(), QString("fuel"));
         QCOMPARE(caller.HelpContext(), 57);
         QVERIFY(f->isHidden());
-        QCOMPARE(p.w->Tag, 0);
+        QCOMPARE(p.w->SubFormState(), TSubFormState::None);
         return;
     }
     QCOMPARE(caller.text(), QString());
     QCOMPARE(caller.HelpContext(), 0);
     QVERIFY(!f->isHidden());
-    QCOMPARE(p.w->Tag, 1);
+    QCOMPARE(p.w->SubFormState(), TSubFormState::Open);
     QCOMPARE(f->FormID, QString("0"));
     QCOMPARE(f->edtNotlar->text(), QString("fuel"));
     QVERIFY(f->btnKaydet2->isEnabled());

@@ -1,11 +1,12 @@
 #include "RecordFrame.h"
 
 #include "DBModul.h"
+#include "FrameGuard.h"
+#include "FrameHost.h"
 #include "InterposerObject.h"
 #include "RecordId.h"
 #include "SyncModule.h"
 #include "Toast.h"
-#include "anaFrm.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
@@ -26,7 +27,7 @@ void Enable(QAbstractButton *button, bool enabled = true)
 
 } // namespace
 
-TRecordFrame::TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent)
+TRecordFrame::TRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent)
     : THostedFrame(kind, parent), m_window(window)
 {
 }
@@ -114,9 +115,8 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
     }
     const TListResult row = Db().SQLListe();
     SetForm(id);
-    try {
-        FillControls(row);
-    } catch (...) {
+    if (!Guarded(FrameKindName(Kind()) + QStringLiteral(".DetayGetir: filling the controls"),
+                 [&] { FillControls(row); })) {
         FormID = NewRecordId;
         return;
     }
@@ -181,11 +181,8 @@ bool TRecordFrame::HataTest()
         Title->clear();
     GlowsOff();
     m_checkMessage.clear();
-    try {
-        Checks();
-    } catch (...) {
+    if (!Guarded(FrameKindName(Kind()) + QStringLiteral(".HataTest: the checks"), [this] { Checks(); }))
         return false;
-    }
     if (!m_checkMessage.isEmpty()) {
         Enable(btnKaydet);
         if (Title)
@@ -263,7 +260,7 @@ void TRecordFrame::UploadFinished(bool insert)
 void TRecordFrame::AfterInsertUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.Tag == 1 && ESender)
+    if (m_window.SubFormOpen() && ESender)
         btnKaydet2Back();
     else
         cNewBack();
@@ -272,7 +269,7 @@ void TRecordFrame::AfterInsertUpload()
 void TRecordFrame::AfterUpdateUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.Tag == 1 && ESender) {
+    if (m_window.SubFormOpen() && ESender) {
         btnKaydet2Back();
         return;
     }
@@ -317,7 +314,7 @@ void TRecordFrame::fopenYeni(QWidget *sender)
         SetForm(NewRecordId);
     else
         DetayGetir(QString::number(id));
-    m_window.BackState = 3;
+    m_window.SetBackState(TBackState::SubFormOpen);
     QAbstractButton *save = id < 1 ? btnKaydet2 : btnEdit;
     if (save) {
         save->setEnabled(true);

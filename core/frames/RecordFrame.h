@@ -4,6 +4,7 @@
 #include "PickerArgs.h"
 #include "RecordId.h"
 #include "RecordValues.h"
+#include "WindowServices.h"
 
 #include <QDate>
 #include <QPointer>
@@ -41,10 +42,11 @@ class TRecordFrame : public THostedFrame
 {
     Q_OBJECT
 public:
-    TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent);
+    TRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent);
     ~TRecordFrame() override;
 
-    Tafrm &Window() const { return m_window; }
+    // What the main window offers its frames.
+    TWindowServices &Window() const { return m_window; }
 
     // Id of the record shown; NewRecordId for a new record; empty while an
     // insert is on its way to the server.
@@ -160,7 +162,7 @@ private:
     void UploadFinished(bool insert);
     void StageFailed(bool insert);
 
-    Tafrm &m_window;
+    TWindowServices &m_window;
     QList<QGraphicsEffect *> m_glows;
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;

@@ -2,10 +2,11 @@
 // Frames for the main window's tests: every operation the window calls is
 // written to one shared log as "Kind.Operation(arguments)".
 #include "DBModul.h"
+#include "FrameHost.h"
 #include "MainList.h"
 #include "RecordFrame.h"
 #include "TabTable.h"
-#include "anaFrm.h"
+#include "WindowServices.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 class TRecorderRecordFrame : public TRentalFrame
 {
 public:
-    TRecorderRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent, QStringList &log)
+    TRecorderRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent, QStringList &log)
         : TRentalFrame(kind, window, parent), m_log(log)
     {
         for (QAbstractButton **button : {&btnKaydet, &btnEdit, &btncancel, &btnGeri, &btnKaydet2, &btncancel2}) {
@@ -105,7 +106,7 @@ private:
 class TRecorderSettingsFrame : public TSettingsFrame
 {
 public:
-    TRecorderSettingsFrame(Tafrm &window, QWidget *parent, QStringList &log)
+    TRecorderSettingsFrame(TWindowServices &window, QWidget *parent, QStringList &log)
         : TSettingsFrame(TFrameKind::Ayarlar, parent), m_window(window), m_log(log) {}
     void Show() override { m_log << "Ayarlar.Show"; }
     void fopen(int page) override
@@ -115,25 +116,25 @@ public:
     }
 
 private:
-    Tafrm &m_window;
+    TWindowServices &m_window;
     QStringList &m_log;
 };
 
 class TRecorderPickerFrame : public TPickerFrame
 {
 public:
-    TRecorderPickerFrame(Tafrm &window, QWidget *parent, QStringList &log)
+    TRecorderPickerFrame(TWindowServices &window, QWidget *parent, QStringList &log)
         : TPickerFrame(TFrameKind::Picker, parent), m_window(window), m_log(log) {}
     void Show() override { m_log << "Picker.Show"; }
     void Exit() override
     {
         m_log << "Picker.Exit";
         m_window.Host().HideFrame(TFrameKind::Picker);
-        m_window.BackState = 1;
+        m_window.SetBackState(TBackState::Consume);
     }
 
 private:
-    Tafrm &m_window;
+    TWindowServices &m_window;
     QStringList &m_log;
 };
 
@@ -146,21 +147,21 @@ inline TFrameFactory RecorderFrames(QStringList &log, QMap<TFrameKind, int> *mak
             ++(*makes)[kind];
     };
     for (TFrameKind kind : RecordFrameKinds())
-        factory.Register(kind, [kind, &log, counted](Tafrm &w, QWidget *parent) -> THostedFrame * {
+        factory.Register(kind, [kind, &log, counted](TWindowServices &w, QWidget *parent) -> THostedFrame * {
             counted(kind);
             return new TRecorderRecordFrame(kind, w, parent, log);
         });
-    factory.Register(TFrameKind::List, [&log, counted](Tafrm &, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::List, [&log, counted](TWindowServices &, QWidget *parent) -> THostedFrame * {
         counted(TFrameKind::List);
         return new TRecorderReportFrame(parent, log);
     });
-    factory.Register(TFrameKind::Login, [&log](Tafrm &, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Login, [&log](TWindowServices &, QWidget *parent) -> THostedFrame * {
         return new TRecorderLoginFrame(parent, log);
     });
-    factory.Register(TFrameKind::Ayarlar, [&log](Tafrm &w, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Ayarlar, [&log](TWindowServices &w, QWidget *parent) -> THostedFrame * {
         return new TRecorderSettingsFrame(w, parent, log);
     });
-    factory.Register(TFrameKind::Picker, [&log, counted](Tafrm &w, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Picker, [&log, counted](TWindowServices &w, QWidget *parent) -> THostedFrame * {
         counted(TFrameKind::Picker);
         return new TRecorderPickerFrame(w, parent, log);
     });

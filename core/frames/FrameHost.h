@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-class Tafrm;
+class TWindowServices;
 
 // A frame hosted in the main window's panel. The host creates it on its
 // first show, keeps it until the program ends and only hides and shows it
@@ -32,16 +32,17 @@ private:
 };
 
 // Makes the frame of a kind. Later frames replace the stand-ins by
-// registering their own maker; the window never names a frame class.
+// registering their own maker; the window never names a frame class. A
+// frame gets the window's services, never the window.
 class TFrameFactory
 {
 public:
-    using TMaker = std::function<THostedFrame *(Tafrm &window, QWidget *parent)>;
+    using TMaker = std::function<THostedFrame *(TWindowServices &window, QWidget *parent)>;
 
     void Register(TFrameKind kind, TMaker maker) { m_makers[kind] = std::move(maker); }
     bool Has(TFrameKind kind) const { return m_makers.count(kind) != 0; }
     // nullptr when nothing is registered for the kind.
-    THostedFrame *Create(TFrameKind kind, Tafrm &window, QWidget *parent) const;
+    THostedFrame *Create(TFrameKind kind, TWindowServices &window, QWidget *parent) const;
 
 private:
     std::map<TFrameKind, TMaker> m_makers;
@@ -58,7 +59,7 @@ class TFrameHost : public QObject
 {
     Q_OBJECT
 public:
-    TFrameHost(QWidget *panel, const TFrameFactory &factory, Tafrm &window);
+    TFrameHost(QWidget *panel, const TFrameFactory &factory, TWindowServices &window);
 
     QWidget *Panel() const { return m_panel; }
 
@@ -83,7 +84,7 @@ protected:
 private:
     QWidget *m_panel;
     const TFrameFactory &m_factory;
-    Tafrm &m_window;
+    TWindowServices &m_window;
     std::map<TFrameKind, QPointer<THostedFrame>> m_frames;
     QList<QPointer<THostedFrame>> m_stack; // bottom first
 };

@@ -2,13 +2,13 @@
 
 #include <QEvent>
 
-THostedFrame *TFrameFactory::Create(TFrameKind kind, Tafrm &window, QWidget *parent) const
+THostedFrame *TFrameFactory::Create(TFrameKind kind, TWindowServices &window, QWidget *parent) const
 {
     auto it = m_makers.find(kind);
     return it == m_makers.end() ? nullptr : it->second(window, parent);
 }
 
-TFrameHost::TFrameHost(QWidget *panel, const TFrameFactory &factory, Tafrm &window)
+TFrameHost::TFrameHost(QWidget *panel, const TFrameFactory &factory, TWindowServices &window)
     : QObject(panel), m_panel(panel), m_factory(factory), m_window(window)
 {
     m_panel->installEventFilter(this);
