@@ -76,6 +76,8 @@ private slots:
     void countriesAndStates();
     void histories();
     void customerSearchInTheDatabase();
+    void placeNeverSaved_data();
+    void placeNeverSaved();
     void typedFilterHidesRows();
     void choiceFillsTheFieldAndRunsTheOwnersAction();
     void headerChoiceEmptiesTheField();
@@ -249,6 +251,31 @@ void TestPicker::customerSearchInTheDatabase()
     QCOMPARE(all.Rows.at(0).Row.Caption, m_lang.TransList.value(147));
     QCOMPARE(all.Rows.at(1).Row.Caption, QStringLiteral("AHMET KAYA, 0533 2"));
     QCOMPARE(all.Rows.at(1).Choice, QStringLiteral("AHMET KAYA"));
+}
+
+void TestPicker::placeNeverSaved_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("sid");
+    QTest::addColumn<bool>("neverSaved");
+    QTest::newRow("saved by the place form") << 1 << "0" << false;
+    QTest::newRow("SID -1") << 2 << "-1" << true;
+    QTest::newRow("SID Null") << 3 << "" << true;
+}
+
+void TestPicker::placeNeverSaved()
+{
+    QFETCH(int, place);
+    QFETCH(QString, sid);
+    QFETCH(bool, neverSaved);
+    TTestDatabase file;
+    QVERIFY(file.IsValid());
+    QVERIFY(AddFixture(file.Db()));
+    TBookRows rows(file.Db());
+    QVERIFY(rows.Exec(QStringLiteral("UPDATE TYER SET METIN = 'Port', SID = NULL WHERE ID = 3")));
+    QCOMPARE(rows.Text(QStringLiteral("SELECT SID FROM TYER WHERE ID = ?"), {place}), sid);
+    TPickerSources sources(file.Db(), m_lang.MsgList, m_lang.TransList, 2, m_platform);
+    QCOMPARE(sources.PlaceNeverSaved(place), neverSaved);
 }
 
 // The picker in a main window whose record frames only record their calls.

@@ -84,6 +84,12 @@ bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
     return false;
 }
 
+bool TPickerSources::PlaceNeverSaved(int placeId)
+{
+    const QString sid = m_db.QueryScalar(QStringLiteral("SELECT SID FROM TYER WHERE ID = ?"), {placeId}).trimmed();
+    return sid.isEmpty() || sid == QLatin1String("-1");
+}
+
 void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
 {
     TPickerRow row;

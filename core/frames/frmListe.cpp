@@ -203,9 +203,7 @@ void TfmListe::edtClosePicker()
 
 void TfmListe::PlaceCheck(int placeId, QWidget *sender)
 {
-    const QString sid = m_window.DMod().Db.QueryScalar(QStringLiteral("SELECT SID FROM TYER WHERE ID = ?"),
-                                                       {placeId}).trimmed();
-    if (sid != QLatin1String("-1") && !sid.isEmpty() && Tag != -1)
+    if (!Sources().PlaceNeverSaved(placeId) && Tag != -1)
         return;
     Tag = 0;
     // The place form loads the record whose id the field holds.
