@@ -1,5 +1,6 @@
 // The filter bar's defaults and panels.
 #include "FilterPanels.h"
+#include "TabTable.h"
 
 #include <QtTest>
 

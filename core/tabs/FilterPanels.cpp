@@ -1,12 +1,5 @@
 #include "FilterPanels.h"
 
-#include "TabTable.h"
-
-TFilterPanel FilterPanelOfTab(int tab)
-{
-    return TabRow(tab).Panel;
-}
-
 QDate FirstOfMonth(const QDate &date)
 {
     return QDate(date.year(), date.month(), 1);

@@ -17,9 +17,6 @@ enum class TFilterPanel {
     PLeftAylik,    // 14 monthly account income
 };
 
-// The panel of a tab's row; None for customers and codes without a row.
-TFilterPanel FilterPanelOfTab(int tab);
-
 // The values of the filter edits.
 struct TFilterDates
 {

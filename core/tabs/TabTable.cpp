@@ -106,6 +106,11 @@ int TabOfFrame(TFrameKind kind)
     return 0;
 }
 
+TFilterPanel FilterPanelOfTab(int tab)
+{
+    return TabRow(tab).Panel;
+}
+
 QList<TFrameKind> RecordFrameKinds()
 {
     QList<TFrameKind> kinds;

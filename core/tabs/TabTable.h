@@ -130,6 +130,8 @@ bool IsReportTab(int tab);
 TFrameKind FrameOfTab(int tab);
 // The screen title of a tab; empty for a code without a row.
 QString TabTitle(int tab, const TLanguageLists &lists);
+// The filter panel of a tab; None for customers and codes without a row.
+TFilterPanel FilterPanelOfTab(int tab);
 
 // The record tab whose frame is of that kind; 0 for none (the report
 // frame belongs to several tabs, a sub-form only frame to none).
