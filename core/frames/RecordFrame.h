@@ -18,8 +18,9 @@ class TListResult;
 class TMainListModel;
 
 // The interfaces of the frames the main window hosts. The window talks to
-// frames only through these; the stand-ins (StandInFrame.h) implement them
-// until the real frames register with the frame factory.
+// frames only through these, and a frame to the window only through
+// TWindowServices; the stand-ins (StandInFrame.h) implement them until the
+// real frames register with the frame factory.
 
 // The part of the record footer that a record frame calls after a load
 // (creator line, pictures, delete).

@@ -231,7 +231,7 @@ TStandInSettingsFrame::TStandInSettingsFrame(TWindowServices &window, QWidget *p
     // The settings' back button: hidden again, back on the rentals tab.
     connect(back, &QPushButton::clicked, this, [this] {
         m_window.Host().HideFrame(TFrameKind::Ayarlar);
-        m_window.TabMenu(1);
+        m_window.TabMenu(RentalsTab);
     });
 }
 

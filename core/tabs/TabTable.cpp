@@ -11,7 +11,7 @@ const QVector<TTabRow> &TabRows()
     using K = TFrameKind;
     using P = TFilterPanel;
     static const QVector<TTabRow> rows = {
-        {.Code = 1, .Kind = TTabKind::Record, .Frame = K::Kiralama,
+        {.Code = RentalsTab, .Kind = TTabKind::Record, .Frame = K::Kiralama,
          .Title = TTabTitle::Msg(Msg::RentalCar), .Panel = P::pLeftKiralama,
          .List = {.Op = TListOp::SearchOrRange, .Range = TDateRange::Rentals},
          .AddButton = true, .Payments = true, .Click = TRowClick::RentalRows, .ReloadWhenChosenAgain = true},

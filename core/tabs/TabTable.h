@@ -26,6 +26,10 @@ struct TLanguageLists;
 // (close) are menu actions, never a tab. Tab codes differ from record type
 // codes in 1 and 2.
 
+// The rentals: the tab the working screens start on after the login, and
+// the one the settings' back button returns to.
+inline constexpr int RentalsTab = 1;
+
 enum class TTabKind {
     None,   // no tab: a code without a row (0 before the login)
     Record, // a record frame: edit mode, the add button, the backdrop and the record deletion act on it

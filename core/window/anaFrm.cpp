@@ -94,10 +94,10 @@ void Tafrm::tLogin2Timer()
     tLogin2.stop();
     m_host->HideFrame(TFrameKind::Login);
     ui->pListe->show();
-    Guarded("login hand-over: showing the rentals frame", [this] { m_host->ShowFrame(FrameOfTab(1)); });
-    m_dmod.ActiveTab = 1;
+    Guarded("login hand-over: showing the rentals frame", [this] { m_host->ShowFrame(FrameOfTab(RentalsTab)); });
+    m_dmod.ActiveTab = RentalsTab;
     // The rentals' filter panel and the add button.
-    EdtTarihSelect(1);
+    EdtTarihSelect(RentalsTab);
     MenuText();
     setWindowTitle(CaptionText());
     m_dmod.tLogin.start();
