@@ -1,9 +1,9 @@
 #include "DBModul.h"
+#include "DesktopPlatform.h"
 #include "QuitOnSignal.h"
 #include "RentalFrames.h"
 #include "SyncModule.h"
 #include "SyncStartupNetwork.h"
-#include "SystemPlatform.h"
 #include "Toast.h"
 #include "anaFrm.h"
 #include "frmListe.h"
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     // the desktop's locale.
     QLocale::setDefault(QLocale::c());
 
-    TSystemPlatform platform;
+    TDesktopPlatform platform;
     TSyncStartupNetwork network;
     TDMod dmod(platform, network);
     // The sync side is bound before the creation sequence, so that start-up's
@@ -33,9 +33,10 @@ int main(int argc, char *argv[])
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());
-    // The window and the sync side meet only through these two hooks.
+    // The window and the sync side meet only through these hooks.
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
     sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };
+    sync.Ctx.Toast = ShowToast;
     afrm.show();
     return app.exec();
 }

@@ -2,11 +2,11 @@
 // sample rows, once in English and once in Arabic (right to left), into the
 // folder given as the first argument.
 #include "DBModul.h"
+#include "DesktopPlatform.h"
 #include "LanguageLists.h"
 #include "LayoutDirection.h"
 #include "MainList.h"
 #include "StartupNetwork.h"
-#include "SystemPlatform.h"
 #include "anaFrm.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ void SampleRows(TMainListModel &list)
 
 bool Render(int language, const QString &file)
 {
-    TSystemPlatform platform;
+    TDesktopPlatform platform;
     TNoStartupNetwork network;
     TDMod dmod(platform, network);
     FillLanguageLists(language, dmod.Lang);

@@ -5,5 +5,5 @@
 void RegisterRentalFrames(TFrameFactory &factory)
 {
     factory.Register(TFrameKind::Bakim,
-                     [](Tafrm &window, QWidget *parent) { return new TfmBakim(window, parent); });
+                     [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
 }

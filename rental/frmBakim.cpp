@@ -3,14 +3,16 @@
 
 #include "DBModul.h"
 #include "FrameCaptions.h"
+#include "FrameHost.h"
+#include "LookupControls.h"
 #include "MainList.h"
 #include "Platform.h"
 #include "SqlText.h"
-#include "anaFrm.h"
+#include "TabTable.h"
 
 #include <QKeyEvent>
 
-TfmBakim::TfmBakim(Tafrm &window, QWidget *parent)
+TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     : TRecordFrame(TFrameKind::Bakim, window, parent), ui(std::make_unique<Ui::TfmBakim>())
 {
     ui->setupUi(this);
@@ -32,7 +34,7 @@ TfmBakim::TfmBakim(Tafrm &window, QWidget *parent)
     const TLanguageLists &lists = Window().DMod().Lang;
     TranslateFrameCaptions(this, lists,
                            TCaptionClass::Label | TCaptionClass::Edit | TCaptionClass::DateEdit);
-    if (lists.Language > 1)
+    if (lists.TranslatesCaptions())
         TranslateComboItems(cbDurumu, lists);
 
     connect(edtAraba, &QLineEdit::textChanged, this, &TfmBakim::edtArabaChangeTracking);
@@ -53,14 +55,14 @@ TfmBakim::~TfmBakim() = default;
 
 void TfmBakim::Show()
 {
-    if (Window().Tag == 0)
+    if (!Window().SubFormOpen())
         RefreshList();
     FormClear();
 }
 
 void TfmBakim::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TfmBakim::FocusFirstField()
@@ -83,7 +85,7 @@ void TfmBakim::FillControls(const TListResult &row)
 {
     const int car = row.Value(QStringLiteral("AID")).toInt();
     edtAraba->setText(QString::number(car));
-    if (!Window().DMod().Lookups.LookupControlText(edtAraba, 2))
+    if (!LookupControlText(Window().DMod().Lookups, edtAraba, TLookupKind::Car, LookupByTypedId))
         edtAraba->clear();
     edtAraba->SetEText(edtAraba->text());
     edtAraba->SetInteger(car);
@@ -184,11 +186,8 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
 
 void TfmBakim::RefreshList()
 {
-    const TFilterDates filters = Window().Filters();
-    TListArgs args;
-    args.First = DateText(filters.Tarih1);
-    args.Last = DateText(filters.Tarih2);
-    Liste(args, Window().ListItems());
+    // The policies' own tab lists over its date range.
+    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), Window().Filters()), Window().ListItems());
 }
 
 // The policy lists fill these.

@@ -21,7 +21,7 @@ public:
     static constexpr int RecordType = 5;
     static constexpr int NoteLimit = 99;
 
-    TfmBakim(Tafrm &window, QWidget *parent);
+    TfmBakim(TWindowServices &window, QWidget *parent);
     ~TfmBakim() override;
 
     // Status codes (DURUM); -1 is a hidden policy.

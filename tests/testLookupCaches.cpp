@@ -1,5 +1,6 @@
 #include "InterposerObject.h"
 #include "LookupCaches.h"
+#include "LookupControls.h"
 #include "TestDatabase.h"
 
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void fillAccountComboWithoutDefault();
     void lookupControlText_data();
     void lookupControlText();
+    void lookupIsChosenByKindNotByName();
     void userNameById_data();
     void userNameById();
 
@@ -158,7 +160,7 @@ void TestLookupCaches::fillAccountCombo()
     QList<int> tagsSeen;
     connect(&combo, &QComboBox::currentIndexChanged, this, [&] { tagsSeen << combo.Tag(); });
 
-    m_caches->FillAccountCombo(&combo, 1, true);
+    FillAccountCombo(*m_caches, &combo, 1, true);
     QCOMPARE(combo.count(), accounts + 1);
     QCOMPARE(combo.itemText(0), QString());
     QCOMPARE(combo.currentIndex(), index);
@@ -177,7 +179,7 @@ void TestLookupCaches::fillAccountComboWithoutDefault()
     m_caches->LoadAccountListType2();
     TSkinFMXComboBox combo;
     combo.SetHelpContext(4);
-    m_caches->FillAccountCombo(&combo, 2, false);
+    FillAccountCombo(*m_caches, &combo, 2, false);
     QCOMPARE(combo.count(), 2);
     QCOMPARE(combo.itemText(1), QStringLiteral("Card"));
     QCOMPARE(combo.currentIndex(), -1);
@@ -187,35 +189,37 @@ void TestLookupCaches::fillAccountComboWithoutDefault()
 void TestLookupCaches::lookupControlText_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("helpIn");
     QTest::addColumn<QString>("textOut");
     QTest::addColumn<int>("helpOut");
     QTest::addColumn<bool>("found");
-    QTest::newRow("car by lower-case code") << "edtAraba" << 1 << "c7" << 0 << "Fiat Egea 34 ABC 12" << 20 << true;
-    QTest::newRow("car by id") << "edtAraba" << 0 << "" << 20 << "C7" << 20 << true;
-    QTest::newRow("car by id typed") << "edtAraba" << 2 << "20" << 0 << "Fiat Egea 34 ABC 12" << 20 << true;
-    QTest::newRow("customer by code") << "edtMusteri" << 1 << "AB12" << 0 << "Ayse Kaya ,  5321234567" << 10 << true;
-    QTest::newRow("driver without phone") << "edtSofer" << 2 << "11" << 0 << "No Phone" << 11 << true;
-    QTest::newRow("broker by id") << "edtAraci" << 0 << "" << 10 << "ab12" << 10 << true;
-    QTest::newRow("place by id") << "cbTeslimyeri" << 0 << "" << 1 << QString::fromUtf8("OF\u0130S") << 1 << true;
-    QTest::newRow("place by code") << "cbVerilis" << 1 << "OF" << 1 << "OF" << 0 << false;
-    QTest::newRow("place by id typed") << "cbKonum" << 2 << "1" << 5 << "1" << 0 << false;
-    QTest::newRow("account by code") << "edtHesapno" << 1 << "B1" << 0 << "Bank 1" << 1 << true;
-    QTest::newRow("account by id typed") << "edtHesapno" << 2 << "1" << 0 << "Bank 1" << 1 << true;
-    QTest::newRow("account by id") << "edtHesapno" << 0 << "x" << 1 << "Bank 1" << 1 << true;
-    QTest::newRow("other field") << "edtNotu" << 0 << "keep" << 10 << "keep" << 0 << false;
-    QTest::newRow("no such car") << "edtAraba" << 1 << "zz" << 20 << "zz" << 0 << false;
-    QTest::newRow("no such id") << "edtAraba" << 0 << "kept" << 999 << "kept" << 0 << false;
-    QTest::newRow("id with statement text") << "edtAraba" << 2 << "20 OR 1=1" << 0 << "20 OR 1=1" << 0 << false;
-    QTest::newRow("code with statement text") << "edtMusteri" << 1 << "x' OR '1'='1" << 0 << "x' OR '1'='1" << 0 << false;
-    QTest::newRow("unknown mode") << "edtAraba" << 3 << "c7" << 0 << "c7" << 0 << false;
+    QTest::newRow("car by lower-case code") << "edtAraba" << int(TLookupKind::Car) << 1 << "c7" << 0 << "Fiat Egea 34 ABC 12" << 20 << true;
+    QTest::newRow("car by id") << "edtAraba" << int(TLookupKind::Car) << 0 << "" << 20 << "C7" << 20 << true;
+    QTest::newRow("car by id typed") << "edtAraba" << int(TLookupKind::Car) << 2 << "20" << 0 << "Fiat Egea 34 ABC 12" << 20 << true;
+    QTest::newRow("customer by code") << "edtMusteri" << int(TLookupKind::Customer) << 1 << "AB12" << 0 << "Ayse Kaya ,  5321234567" << 10 << true;
+    QTest::newRow("driver without phone") << "edtSofer" << int(TLookupKind::Customer) << 2 << "11" << 0 << "No Phone" << 11 << true;
+    QTest::newRow("broker by id") << "edtAraci" << int(TLookupKind::Customer) << 0 << "" << 10 << "ab12" << 10 << true;
+    QTest::newRow("place by id") << "cbTeslimyeri" << int(TLookupKind::Place) << 0 << "" << 1 << QString::fromUtf8("OF\u0130S") << 1 << true;
+    QTest::newRow("place by code") << "cbVerilis" << int(TLookupKind::Place) << 1 << "OF" << 1 << "OF" << 0 << false;
+    QTest::newRow("place by id typed") << "cbKonum" << int(TLookupKind::Place) << 2 << "1" << 5 << "1" << 0 << false;
+    QTest::newRow("account by code") << "edtHesapno" << int(TLookupKind::CashAccount) << 1 << "B1" << 0 << "Bank 1" << 1 << true;
+    QTest::newRow("account by id typed") << "edtHesapno" << int(TLookupKind::CashAccount) << 2 << "1" << 0 << "Bank 1" << 1 << true;
+    QTest::newRow("account by id") << "edtHesapno" << int(TLookupKind::CashAccount) << 0 << "x" << 1 << "Bank 1" << 1 << true;
+    QTest::newRow("other field") << "edtNotu" << int(TLookupKind::None) << 0 << "keep" << 10 << "keep" << 0 << false;
+    QTest::newRow("no such car") << "edtAraba" << int(TLookupKind::Car) << 1 << "zz" << 20 << "zz" << 0 << false;
+    QTest::newRow("no such id") << "edtAraba" << int(TLookupKind::Car) << 0 << "kept" << 999 << "kept" << 0 << false;
+    QTest::newRow("id with statement text") << "edtAraba" << int(TLookupKind::Car) << 2 << "20 OR 1=1" << 0 << "20 OR 1=1" << 0 << false;
+    QTest::newRow("code with statement text") << "edtMusteri" << int(TLookupKind::Customer) << 1 << "x' OR '1'='1" << 0 << "x' OR '1'='1" << 0 << false;
+    QTest::newRow("unknown mode") << "edtAraba" << int(TLookupKind::Car) << 3 << "c7" << 0 << "c7" << 0 << false;
 }
 
 void TestLookupCaches::lookupControlText()
 {
     QFETCH(QString, name);
+    QFETCH(int, kind);
     QFETCH(int, mode);
     QFETCH(QString, text);
     QFETCH(int, helpIn);
@@ -233,9 +237,28 @@ void TestLookupCaches::lookupControlText()
     combo.setEditText(text);
     dynamic_cast<TControlTags *>(control)->SetHelpContext(helpIn);
 
-    QCOMPARE(m_caches->LookupControlText(control, mode), found);
+    QCOMPARE(LookupControlText(*m_caches, control, TLookupKind(kind), mode), found);
     QCOMPARE(control == &edit ? edit.text() : combo.currentText(), textOut);
     QCOMPARE(dynamic_cast<TControlTags *>(control)->HelpContext(), helpOut);
+}
+
+void TestLookupCaches::lookupIsChosenByKindNotByName()
+{
+    AddRecords();
+    const std::optional<TLookupRow> car = m_caches->Lookup(TLookupKind::Car, LookupByCode, QStringLiteral("C7"));
+    QVERIFY(car);
+    QCOMPARE(car->Id, 20);
+    QCOMPARE(car->Text, QStringLiteral("Fiat Egea 34 ABC 12"));
+    QVERIFY(!m_caches->Lookup(TLookupKind::Place, LookupByCode, QStringLiteral("OF")));
+
+    // A field renamed in its layout, or named like another kind's field,
+    // still looks up what its form asks for.
+    TSkinFMXEdit edit;
+    edit.setObjectName(QStringLiteral("edtMusteri"));
+    edit.setText(QStringLiteral("20"));
+    QVERIFY(LookupControlText(*m_caches, &edit, TLookupKind::Car, LookupByTypedId));
+    QCOMPARE(edit.text(), QStringLiteral("Fiat Egea 34 ABC 12"));
+    QCOMPARE(edit.HelpContext(), 20);
 }
 
 void TestLookupCaches::userNameById_data()

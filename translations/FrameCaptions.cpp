@@ -83,7 +83,7 @@ void TranslateWidgetCaptions(QWidget *root, const TLanguageLists &lists, TCaptio
 
 void TranslateFrameCaptions(QWidget *frame, const TLanguageLists &lists, TCaptionClasses classes)
 {
-    if (lists.Language > 1)
+    if (lists.TranslatesCaptions())
         TranslateWidgetCaptions(frame, lists, classes);
 }
 

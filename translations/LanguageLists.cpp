@@ -1,14 +1,15 @@
 #include "LanguageLists.h"
 
 #include "LanguageTables.h"
+#include "MessageNumbers.h"
 
 const TStatusNames &TLanguageLists::StatusNames(int msgIndex) const
 {
     static const TStatusNames none;
     switch (msgIndex) {
-    case 24: return RentalStatusNames;
+    case Msg::RentalStates: return RentalStatusNames;
     case 25: return RentalOwnerNames;
-    case 42: return CarOwnerNames;
+    case Msg::CarOwnerKinds: return CarOwnerNames;
     case 167:
     case 168:
     case 169: return InsuranceStatusNames;
@@ -31,9 +32,9 @@ void FillLanguageLists(int n, TLanguageLists &lists)
     filled.TransList.resize(CaptionCount);
     filled.MsgList = texts.Messages;
     filled.MsgList.resize(MessageCount(language));
-    filled.RentalStatusNames = ParseStatusFragment(filled.Message(24));
+    filled.RentalStatusNames = ParseStatusFragment(filled.Message(Msg::RentalStates));
     filled.RentalOwnerNames = ParseStatusFragment(filled.Message(25));
-    filled.CarOwnerNames = ParseStatusFragment(filled.Message(42));
+    filled.CarOwnerNames = ParseStatusFragment(filled.Message(Msg::CarOwnerKinds));
     filled.InsuranceStatusNames = ::InsuranceStatusNames(filled.MsgList);
     lists = std::move(filled);
 }

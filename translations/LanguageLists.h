@@ -29,6 +29,10 @@ struct TLanguageLists
     // for any other index.
     const TStatusNames &StatusNames(int msgIndex) const;
 
+    // The layouts carry the Turkish captions (language 1): only the lists
+    // of another language translate a frame's captions and items.
+    bool TranslatesCaptions() const { return Language > 1; }
+
     // Entry i of MsgList / TransList; empty outside the list.
     QString Message(int i) const { return MsgList.value(i); }
     QString Caption(int i) const { return TransList.value(i); }

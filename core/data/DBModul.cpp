@@ -11,16 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-TDMod *g_instance = nullptr;
-} // namespace
-
 TDMod::TDMod(TPlatform &platform, TStartupNetwork &network, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
     , m_network(network)
 {
-    g_instance = this;
     tLogin.setInterval(3000);
     tLogin.setSingleShot(true);
     connect(&tLogin, &QTimer::timeout, this, &TDMod::tLoginTimer);
@@ -29,13 +24,6 @@ TDMod::TDMod(TPlatform &platform, TStartupNetwork &network, QObject *parent)
 TDMod::~TDMod()
 {
     DataModuleDestroy();
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-TDMod *TDMod::Instance()
-{
-    return g_instance;
 }
 
 QString TDMod::DataFolder() const
@@ -53,13 +41,18 @@ QString TDMod::FirstRunFile() const
     return DataFolder() + QStringLiteral("Image/text.txt");
 }
 
-void TDMod::SetIdentityDefaults()
+void TDMod::ResetLoginIdentity()
 {
-    ActiveTab = 0;
     SessionFID = QStringLiteral("-1");
     SessionUID = QStringLiteral("0");
     SessionPass = QString::fromLatin1(BuildSettings::PlaceholderPassword);
     RequestOp = QStringLiteral("1");
+}
+
+void TDMod::SetIdentityDefaults()
+{
+    ActiveTab = 0;
+    ResetLoginIdentity();
     VersionCurrent = -1;
     LastRequestTime = m_platform.Now();
     RightToLeft = false;

@@ -15,7 +15,8 @@ class TStartupNetwork;
 
 // The data module: the local database, the login identity, the shared lists
 // and the start-up sequence. One instance lives for the whole program run;
-// everything else reaches it through TDMod::Instance().
+// the program hands it to the sync side and the main window, which hands it
+// to the frames (TWindowServices::DMod).
 class TDMod : public QObject
 {
     Q_OBJECT
@@ -23,13 +24,16 @@ public:
     TDMod(TPlatform &platform, TStartupNetwork &network, QObject *parent = nullptr);
     ~TDMod() override;
 
-    static TDMod *Instance();
-
     // The creation sequence: identity defaults, shared lists, server
     // discovery and first-run report, the database file, the language, the
     // schema upgrade, the language and lookup lists.
     void DataModuleCreate();
     void DataModuleDestroy();
+
+    // The login identity's start values (company "-1", user "0", the
+    // placeholder password of the build, operation "1"): at start-up and
+    // again when the main window is created.
+    void ResetLoginIdentity();
 
     TPlatform &Platform() { return m_platform; }
     TStartupNetwork &Network() { return m_network; }

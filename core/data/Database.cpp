@@ -157,9 +157,9 @@ QString TDatabase::QueryScalar(const QString &sql, const QVariantList &binds)
 {
     const QString text = sql.trimmed();
     if (text.isEmpty() || !Connect())
-        return QStringLiteral("x");
+        return SqlFailed;
     QString result;
-    return RunScalar(text, binds, result) ? result : QStringLiteral("x");
+    return RunScalar(text, binds, result) ? result : QString(SqlFailed);
 }
 
 QString TDatabase::QueryScalarOpen(const QString &sql, const QVariantList &binds)
@@ -173,8 +173,8 @@ QString TDatabase::ExecuteSql(const QString &sql, const QVariantList &binds)
 {
     const QString text = sql.trimmed();
     if (text.isEmpty() || !Connect())
-        return QStringLiteral("x");
-    return RunExec(text, binds) ? QStringLiteral("ok") : QStringLiteral("x");
+        return SqlFailed;
+    return RunExec(text, binds) ? QString(SqlOk) : QString(SqlFailed);
 }
 
 QString TDatabase::ExecuteSqlOpen(const QString &sql, const QVariantList &binds)

@@ -1,8 +1,15 @@
 #pragma once
+#include <QLatin1StringView>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+// What the scalar and statement helpers return instead of raising: the
+// program's failure value of a statement or scalar, and the result of a
+// statement that ran.
+inline constexpr QLatin1StringView SqlFailed("x");
+inline constexpr QLatin1StringView SqlOk("ok");
 
 // Rows of a list statement, read completely when the statement ran, so that
 // a caller can walk them while other statements run on the connection.
@@ -27,8 +34,8 @@ private:
 };
 
 // The local database file and the helpers through which every statement of
-// the program runs. No helper throws: failures become "x" (scalars and
-// executors; "ok" on success) or 0 rows (lists).
+// the program runs. No helper throws: failures become SqlFailed (scalars and
+// executors; SqlOk on success) or 0 rows (lists).
 //
 // The connection is opened on first use and kept open; every statement is
 // committed on its own. Values from users and records are bound to "?"

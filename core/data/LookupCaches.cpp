@@ -1,7 +1,6 @@
 #include "LookupCaches.h"
 
 #include "Database.h"
-#include "InterposerObject.h"
 
 namespace {
 
@@ -50,55 +49,41 @@ const QStringList &BrandList()
     return brands;
 }
 
-// The statement that finds a lookup field's record: it yields ID, T1 and T2
-// (the field's text is T1, a blank and T2). Empty when the field or mode
-// has no lookup.
-QString LookupStatement(const QString &name, int mode)
+// The statement that finds a record of a kind: it yields ID, T1 and T2 (the
+// field's text is T1, a blank and T2). Empty when the kind has no lookup of
+// that mode.
+QString LookupStatement(TLookupKind kind, TLookupMode mode)
 {
-    static const QStringList customers = {QStringLiteral("edtMusteri"), QStringLiteral("edtSofer"),
-                                          QStringLiteral("edtAraci")};
-    static const QStringList places = {QStringLiteral("cbTeslimyeri"), QStringLiteral("cbVerilis"),
-                                       QStringLiteral("cbKonum")};
-    if (customers.contains(name)) {
+    switch (kind) {
+    case TLookupKind::Customer:
         switch (mode) {
-        case 0: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM MUSTERI WHERE ID=?");
-        case 1: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE UPPER(KODU)=?");
-        case 2: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE ID=?");
+        case LookupById: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM MUSTERI WHERE ID=?");
+        case LookupByCode: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE UPPER(KODU)=?");
+        case LookupByTypedId: return QStringLiteral("SELECT ID, ADI AS T1, ',  ' || CEP1 AS T2 FROM MUSTERI WHERE ID=?");
         }
-    } else if (name == QLatin1String("edtAraba")) {
+        break;
+    case TLookupKind::Car:
         switch (mode) {
-        case 0: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM ARABA WHERE ID=?");
-        case 1: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE UPPER(KODU)=?");
-        case 2: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE ID=?");
+        case LookupById: return QStringLiteral("SELECT ID, KODU AS T1, '' AS T2 FROM ARABA WHERE ID=?");
+        case LookupByCode: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE UPPER(KODU)=?");
+        case LookupByTypedId: return QStringLiteral("SELECT ID, MODEL AS T1, PLAKA AS T2 FROM ARABA WHERE ID=?");
         }
-    } else if (places.contains(name)) {
-        if (mode == 0)
+        break;
+    case TLookupKind::Place:
+        if (mode == LookupById)
             return QStringLiteral("SELECT ID, METIN AS T1, '' AS T2 FROM TYER WHERE ID=?");
-    } else if (name == QLatin1String("edtHesapno")) {
+        break;
+    case TLookupKind::CashAccount:
         switch (mode) {
-        case 0: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
-        case 1: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE UPPER(HESAP)=?");
-        case 2: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
+        case LookupById: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
+        case LookupByCode: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE UPPER(HESAP)=?");
+        case LookupByTypedId: return QStringLiteral("SELECT ID, HESAPAD AS T1, '' AS T2 FROM KASAHESAP WHERE ID=?");
         }
+        break;
+    case TLookupKind::None:
+        break;
     }
     return {};
-}
-
-QString ControlText(QWidget *control)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->currentText();
-    return {};
-}
-
-void SetControlText(QWidget *control, const QString &text)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        edit->setText(text);
-    else if (auto *combo = qobject_cast<QComboBox *>(control))
-        combo->setCurrentText(text); // an editable combo shows it; a list selects it
 }
 
 } // namespace
@@ -156,55 +141,14 @@ void TLookupCaches::LoadAccountListType2()
     LoadAccounts(2, m_accountNames2, m_accountIds2);
 }
 
-void TLookupCaches::FillAccountCombo(TSkinFMXComboBox *combo, int kind, bool selectDefault) const
+std::optional<TLookupRow> TLookupCaches::Lookup(TLookupKind kind, TLookupMode mode, const QVariant &key)
 {
-    if (!combo || (kind != 1 && kind != 2))
-        return;
-    const QStringList &names = kind == 1 ? m_accountNames1 : m_accountNames2;
-    const QStringList &ids = kind == 1 ? m_accountIds1 : m_accountIds2;
-    combo->SetTag(1); // the forms' change handlers skip their own lookup meanwhile
-    combo->setUpdatesEnabled(false);
-    combo->clear();
-    combo->addItems(names);
-    if (selectDefault) {
-        const int index = names.size() == 2 ? 1 : 0;
-        combo->setCurrentIndex(index);
-        combo->SetHelpContext(ids.value(index).toInt()); // 0 when not a number
-    } else {
-        combo->setCurrentIndex(-1);
-    }
-    combo->setEnabled(true);
-    combo->setVisible(true);
-    combo->setUpdatesEnabled(true);
-    combo->SetTag(0);
-}
-
-bool TLookupCaches::LookupControlText(QWidget *control, int mode)
-{
-    auto *tags = dynamic_cast<TControlTags *>(control);
-    if (!tags)
-        return false;
-    const QString sql = LookupStatement(control->objectName(), mode);
-    QVariant key;
-    if (mode == 0) {
-        key = tags->HelpContext();
-    } else if (mode == 1) {
-        key = ControlText(control).toUpper();
-    } else {
-        bool ok = false;
-        const int id = ControlText(control).trimmed().toInt(&ok);
-        if (ok)
-            key = id;
-    }
-    if (sql.isEmpty() || !key.isValid() || m_db.OpenList3(sql, {key}) == 0) {
-        tags->SetHelpContext(0);
-        return false;
-    }
+    const QString sql = LookupStatement(kind, mode);
+    if (sql.isEmpty() || !key.isValid() || m_db.OpenList3(sql, {key}) == 0)
+        return std::nullopt;
     const TListResult &row = m_db.SQLListe3();
-    SetControlText(control, (row.Text(QStringLiteral("T1")) + QLatin1Char(' ')
-                             + row.Text(QStringLiteral("T2"))).trimmed());
-    tags->SetHelpContext(row.Value(QStringLiteral("ID")).toInt());
-    return tags->HelpContext() > 0;
+    return TLookupRow{row.Value(QStringLiteral("ID")).toInt(),
+                      (row.Text(QStringLiteral("T1")) + QLatin1Char(' ') + row.Text(QStringLiteral("T2"))).trimmed()};
 }
 
 QString TLookupCaches::UserNameById(const QString &userId)
@@ -219,7 +163,7 @@ QString TLookupCaches::UserNameById(const QString &userId)
     if (id < 0)
         return Message(MsgAutomatically);
     const QString name = m_db.QueryScalarOpen(QStringLiteral("SELECT ADI FROM TUSERS where ID=?"), {id});
-    if (name == QLatin1String("x"))
+    if (name == SqlFailed)
         return {}; // the statement failed
     if (name.isEmpty() && RefetchUserList)
         RefetchUserList();

@@ -1,15 +1,40 @@
 #pragma once
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
-class QWidget;
 class TDatabase;
-class TSkinFMXComboBox;
+
+// What a lookup field looks up: the table of the record it names. A field
+// says it itself (LookupControls.h), never through its name in a layout.
+enum class TLookupKind {
+    None,        // no lookup
+    Customer,    // MUSTERI: customers, drivers and brokers of transfers
+    Car,         // ARABA
+    Place,       // TYER: delivery places
+    CashAccount, // KASAHESAP
+};
+
+// How the key of a lookup is read from its field.
+enum TLookupMode : int {
+    LookupById = 0,      // the id in the field's help context; the text shows the record's code
+    LookupByCode = 1,    // the code typed in the field, in any case
+    LookupByTypedId = 2, // an id typed in the field
+};
+
+// The record a lookup found: its id and the text its field shows.
+struct TLookupRow
+{
+    int Id = 0;
+    QString Text;
+};
 
 // Small lists read once and shared by the forms (bank and card accounts,
 // active user names, car brands), and the lookups that turn an id or a
-// typed code into a field's display text. Main thread only.
+// typed code into a field's display text. Main thread only; no widgets
+// (the fields' side is LookupControls.h).
 class TLookupCaches
 {
 public:
@@ -33,17 +58,11 @@ public:
     const QStringList &UserNames() const { return m_userNames; }
     const QStringList &CarBrands() const { return m_carBrands; }
 
-    // Fills an account combo with the bank (kind 1) or card (kind 2)
-    // accounts. With selectDefault a single account is chosen (else the
-    // empty entry) and its id goes into the combo's help context. The
-    // combo's Tag is 1 while it is being filled.
-    void FillAccountCombo(TSkinFMXComboBox *combo, int kind, bool selectDefault) const;
-
-    // Fills a lookup field's text and id from its table, chosen by the
-    // field's object name: mode 0 by the id in its help context, mode 1 by
-    // the code typed in it, mode 2 by an id typed in it. True when a record
-    // was found (help context > 0). The rows stay in SQLListe3.
-    bool LookupControlText(QWidget *control, int mode);
+    // The record of a kind whose id (LookupById, LookupByTypedId: a whole
+    // number) or code (LookupByCode: upper case) is key; nothing when the
+    // kind has no lookup of that mode, the key is none or no record has it.
+    // Places are looked up by id only. The rows stay in SQLListe3.
+    std::optional<TLookupRow> Lookup(TLookupKind kind, TLookupMode mode, const QVariant &key);
 
     // "" for no user, "automatically" for the program's own negative ids,
     // else the user's name; an unknown user asks for the user list again.

@@ -1,5 +1,6 @@
 #include "PickerSources.h"
 
+#include "MessageNumbers.h"
 #include "StatusNames.h"
 
 #include "Database.h"
@@ -83,6 +84,12 @@ bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
     return false;
 }
 
+bool TPickerSources::PlaceNeverSaved(int placeId)
+{
+    const QString sid = m_db.QueryScalar(QStringLiteral("SELECT SID FROM TYER WHERE ID = ?"), {placeId}).trimmed();
+    return sid.isEmpty() || sid == QLatin1String("-1");
+}
+
 void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
 {
     TPickerRow row;
@@ -147,7 +154,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
     // The owner kind comes as its code; its name is the language's.
-    const TStatusNames owners = ParseStatusFragment(Message(42));
+    const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
     if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
                              "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
               {from, to}))
@@ -332,7 +339,7 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
     Header(list, Message(ofCar ? 184 : 185));
     list.StatusImageShown = true;
     // The state comes as its code; its name is the language's.
-    const TStatusNames states = ParseStatusFragment(Message(24));
+    const TStatusNames states = ParseStatusFragment(Message(Msg::RentalStates));
     const QString sql = ofCar
         ? QStringLiteral("SELECT FIRST 590 K.ID, M.ADI AS CAPTION, K.TARIH1, K.TTARIH, K.TOPLAM, K.DURUM "
                          "FROM KIRALAMA K LEFT JOIN MUSTERI M ON M.ID = K.MID "

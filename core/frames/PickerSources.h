@@ -69,6 +69,11 @@ public:
     // column: MID, AID, OID or KID of the transfer.
     void Transfers(TPickerList &list, const QString &column, int id);
 
+    // A place row never saved by the place form (its SID Null, empty or
+    // -1): choosing it opens the form, so that it is completed. False for a
+    // saved place and when the place cannot be read.
+    bool PlaceNeverSaved(int placeId);
+
 private:
     void Footer(TPickerList &list, const QString &caption, int tag);
     void Header(TPickerList &list, const QString &text);

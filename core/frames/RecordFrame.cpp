@@ -1,10 +1,12 @@
 #include "RecordFrame.h"
 
 #include "DBModul.h"
+#include "FrameGuard.h"
+#include "FrameHost.h"
 #include "InterposerObject.h"
+#include "RecordId.h"
 #include "SyncModule.h"
 #include "Toast.h"
-#include "anaFrm.h"
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
@@ -17,12 +19,6 @@ TSyncModule *Sync()
     return TSyncModule::Instance();
 }
 
-bool PositiveId(const QString &id)
-{
-    const std::optional<qlonglong> n = WholeNumber(id);
-    return n && *n > 0;
-}
-
 void Enable(QAbstractButton *button, bool enabled = true)
 {
     if (button)
@@ -31,7 +27,7 @@ void Enable(QAbstractButton *button, bool enabled = true)
 
 } // namespace
 
-TRecordFrame::TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent)
+TRecordFrame::TRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent)
     : THostedFrame(kind, parent), m_window(window)
 {
 }
@@ -77,13 +73,13 @@ void TRecordFrame::SetForm(const QString &id)
 
 void TRecordFrame::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TRecordFrame::FormClear()
 {
     OpenFrm = false;
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
     ClearControls();
     if (fmAlt)
         fmAlt->hide();
@@ -101,7 +97,7 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
 {
     // A copy: callers pass FormID itself, which the clear resets.
     const QString id = idText;
-    if (id.isEmpty() || id == QLatin1String("0"))
+    if (id.isEmpty() || id == NewRecordId)
         return;
     FormClear();
     // The row is read by the table's own column list, so that no other
@@ -114,15 +110,14 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
                              + QStringLiteral(",DID from ") + Hint + QStringLiteral(" where id=?"),
                          {key})
             == 0) {
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
         return;
     }
     const TListResult row = Db().SQLListe();
     SetForm(id);
-    try {
-        FillControls(row);
-    } catch (...) {
-        FormID = QStringLiteral("0");
+    if (!Guarded(FrameKindName(Kind()) + QStringLiteral(".DetayGetir: filling the controls"),
+                 [&] { FillControls(row); })) {
+        FormID = NewRecordId;
         return;
     }
     if (auto *footer = dynamic_cast<TRecordFooterOpen *>(fmAlt))
@@ -147,7 +142,7 @@ void TRecordFrame::TrackChange(bool changed)
 void TRecordFrame::StartEditMode()
 {
     Changing = false;
-    if (FormID == QLatin1String("0"))
+    if (FormID == NewRecordId)
         m_window.New();
     else
         m_window.Edit();
@@ -186,11 +181,8 @@ bool TRecordFrame::HataTest()
         Title->clear();
     GlowsOff();
     m_checkMessage.clear();
-    try {
-        Checks();
-    } catch (...) {
+    if (!Guarded(FrameKindName(Kind()) + QStringLiteral(".HataTest: the checks"), [this] { Checks(); }))
         return false;
-    }
     if (!m_checkMessage.isEmpty()) {
         Enable(btnKaydet);
         if (Title)
@@ -230,7 +222,7 @@ void TRecordFrame::cEdit()
     Enable(btnEdit, false);
     const QString assignments = ChangedAssignmentsText(Columns());
     // Rows with negative ids are the database's own and never travel.
-    if (assignments.isEmpty() || !PositiveId(FormID))
+    if (assignments.isEmpty() || !IdAboveZero(FormID))
         return;
     if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, FormID, Hint)) {
         StageFailed(false);
@@ -261,14 +253,14 @@ void TRecordFrame::UploadFinished(bool insert)
     // stay and the save can be repeated.
     m_pendingSave = TPendingSave::None;
     if (insert)
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     StageFailed(insert);
 }
 
 void TRecordFrame::AfterInsertUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.Tag == 1 && ESender)
+    if (m_window.SubFormOpen() && ESender)
         btnKaydet2Back();
     else
         cNewBack();
@@ -277,7 +269,7 @@ void TRecordFrame::AfterInsertUpload()
 void TRecordFrame::AfterUpdateUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.Tag == 1 && ESender) {
+    if (m_window.SubFormOpen() && ESender) {
         btnKaydet2Back();
         return;
     }
@@ -291,13 +283,13 @@ void TRecordFrame::cNewBack()
     const TRecordUpload &upload = Sync()->Upload;
     FormID = upload.PendingRecordId;
     Enable(btnKaydet);
-    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(FormID))
+    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(FormID))
         DetayGetir(FormID);
-    else if (FormID == QLatin1String("0"))
+    else if (FormID == NewRecordId)
         cCancel();
     else
         // Not written here: the user's values stay for another save.
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     RefreshList();
 }
 
@@ -306,8 +298,7 @@ void TRecordFrame::cCancel()
     const QString id = FormID;
     FormClear();
     m_window.Cancel();
-    bool ok = false;
-    if (id.toInt(&ok) > 0 && ok)
+    if (IdAboveZero(id))
         DetayGetir(id);
 }
 
@@ -320,10 +311,10 @@ void TRecordFrame::fopenYeni(QWidget *sender)
     const auto *tags = dynamic_cast<const TControlTags *>(sender);
     const int id = tags ? tags->HelpContext() : 0;
     if (id < 1)
-        SetForm(QStringLiteral("0"));
+        SetForm(NewRecordId);
     else
         DetayGetir(QString::number(id));
-    m_window.BackState = 3;
+    m_window.SetBackState(TBackState::SubFormOpen);
     QAbstractButton *save = id < 1 ? btnKaydet2 : btnEdit;
     if (save) {
         save->setEnabled(true);
@@ -347,7 +338,7 @@ void TRecordFrame::btnKaydet2Back()
 {
     const TRecordUpload &upload = Sync()->Upload;
     const QString id = upload.PendingRecordId;
-    if (upload.UploadState == TRecordUpload::StateDone && PositiveId(id)) {
+    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(id)) {
         if (auto *edit = qobject_cast<TSkinFMXEdit *>(ESender.data()))
             edit->SetEText(SubFormName());
         if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
@@ -358,7 +349,7 @@ void TRecordFrame::btnKaydet2Back()
     // Refused or not written: the calling field stays as it is and the
     // user's values wait for another save.
     if (FormID.isEmpty())
-        FormID = QStringLiteral("0");
+        FormID = NewRecordId;
     Enable(btnKaydet2);
     Enable(btnKaydet);
     Enable(btnEdit);

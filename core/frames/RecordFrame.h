@@ -1,7 +1,10 @@
 #pragma once
 #include "FrameHost.h"
+#include "ListArgs.h"
 #include "PickerArgs.h"
+#include "RecordId.h"
 #include "RecordValues.h"
+#include "WindowServices.h"
 
 #include <QDate>
 #include <QPointer>
@@ -15,24 +18,9 @@ class TListResult;
 class TMainListModel;
 
 // The interfaces of the frames the main window hosts. The window talks to
-// frames only through these; the stand-ins (StandInFrame.h) implement them
-// until the real frames register with the frame factory.
-
-// What a list operation is asked for. Each frame reads the fields it needs:
-// the rentals and transfers a kind and a date range, the cars a search text,
-// a status and a date-time range, the customers a search text, the others a
-// search text and a date range. Dates and times are "dd.mm.yyyy" and
-// "dd.mm.yyyy hh:nn" texts.
-struct TListArgs
-{
-    int Kind = 0;
-    QString Search;
-    QString Status;
-    QString First;
-    QString Last;
-
-    bool operator==(const TListArgs &) const = default;
-};
+// frames only through these, and a frame to the window only through
+// TWindowServices; the stand-ins (StandInFrame.h) implement them until the
+// real frames register with the frame factory.
 
 // The part of the record footer that a record frame calls after a load
 // (creator line, pictures, delete).
@@ -55,14 +43,15 @@ class TRecordFrame : public THostedFrame
 {
     Q_OBJECT
 public:
-    TRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent);
+    TRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent);
     ~TRecordFrame() override;
 
-    Tafrm &Window() const { return m_window; }
+    // What the main window offers its frames.
+    TWindowServices &Window() const { return m_window; }
 
-    // Id of the record shown; "0" a new record; empty while an insert is on
-    // its way to the server.
-    QString FormID = QStringLiteral("0");
+    // Id of the record shown; NewRecordId for a new record; empty while an
+    // insert is on its way to the server.
+    QString FormID = NewRecordId;
     // The controls hold a complete state: a change now is the user's.
     bool OpenFrm = false;
     // Edit mode has not started yet for the record shown.
@@ -93,8 +82,8 @@ public:
     // Clears every control for a new record; the change events the clearing
     // raises do nothing.
     virtual void FormClear();
-    // Loads a record; "0" and an empty id do nothing, a failing load leaves
-    // FormID "0". second: the customer id (current accounts) or cash
+    // Loads a record; NewRecordId and an empty id do nothing, a failing
+    // load leaves FormID NewRecordId. second: the customer id (current accounts) or cash
     // account (cash box).
     virtual void DetayGetir(const QString &id, const QString &second = QString());
     virtual void Liste(const TListArgs &args, TMainListModel &list) = 0;
@@ -102,7 +91,8 @@ public:
     // The fields' checks; the last failed check's message is shown, every
     // failed field glows.
     virtual bool HataTest();
-    // The first change: new-record mode for "0", edit mode otherwise.
+    // The first change: new-record mode for NewRecordId, edit mode
+    // otherwise.
     virtual void StartEditMode();
     // Saves a new record (btnKaydet) / the changed columns (btnEdit).
     virtual void cNew();
@@ -173,7 +163,7 @@ private:
     void UploadFinished(bool insert);
     void StageFailed(bool insert);
 
-    Tafrm &m_window;
+    TWindowServices &m_window;
     QList<QGraphicsEffect *> m_glows;
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;

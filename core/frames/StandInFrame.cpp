@@ -1,9 +1,10 @@
 #include "StandInFrame.h"
 
 #include "DBModul.h"
+#include "FrameHost.h"
 #include "MainList.h"
+#include "MessageNumbers.h"
 #include "TabTable.h"
-#include "anaFrm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,25 +57,23 @@ void EmptyList(TMainListModel &list)
 
 void RegisterStandInFrames(TFrameFactory &factory)
 {
-    for (TFrameKind kind : {TFrameKind::Kiralama, TFrameKind::Araba, TFrameKind::Musteri,
-                            TFrameKind::Cari, TFrameKind::Bakim, TFrameKind::ArabaCeza,
-                            TFrameKind::Kasa, TFrameKind::Transfer, TFrameKind::Konum})
-        factory.Register(kind, [kind](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    for (TFrameKind kind : RecordFrameKinds())
+        factory.Register(kind, [kind](TWindowServices &window, QWidget *parent) -> THostedFrame * {
             return new TStandInRecordFrame(kind, window, parent);
         });
-    factory.Register(TFrameKind::List, [](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::List, [](TWindowServices &window, QWidget *parent) -> THostedFrame * {
         return new TStandInReportFrame(window, parent);
     });
-    factory.Register(TFrameKind::Login, [](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Login, [](TWindowServices &window, QWidget *parent) -> THostedFrame * {
         return new TStandInLoginFrame(window, parent);
     });
-    factory.Register(TFrameKind::Ayarlar, [](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Ayarlar, [](TWindowServices &window, QWidget *parent) -> THostedFrame * {
         return new TStandInSettingsFrame(window, parent);
     });
-    factory.Register(TFrameKind::Picker, [](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Picker, [](TWindowServices &window, QWidget *parent) -> THostedFrame * {
         return new TStandInPickerFrame(window, parent);
     });
-    factory.Register(TFrameKind::Resim, [](Tafrm &, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Resim, [](TWindowServices &, QWidget *parent) -> THostedFrame * {
         return new TStandInFrame(TFrameKind::Resim, QString(), parent);
     });
 }
@@ -91,7 +90,7 @@ TFrameFactory &ProgramFrames()
 
 // --- Record frames -------------------------------------------------------
 
-TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent)
+TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent)
     : TRentalFrame(kind, window, parent)
 {
     TTitle = new QLabel(this);
@@ -104,12 +103,12 @@ TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget
     row->addStretch(1);
     const TLanguageLists &lists = window.DMod().Lang;
     btnKaydet = HeaderButton(this, QStringLiteral("✓"), TranslateCaption(lists, QStringLiteral("Kaydet")), row);
-    btnEdit = HeaderButton(this, QStringLiteral("✎"), lists.Message(12), row);
+    btnEdit = HeaderButton(this, QStringLiteral("✎"), lists.Message(Msg::Edit), row);
     btncancel = HeaderButton(this, QStringLiteral("✕"), QString(), row);
     btnGeri = HeaderButton(this, QStringLiteral("←"), QString(), row);
     btnKaydet2 = HeaderButton(this, QStringLiteral("✓"), QString(), row);
     btncancel2 = HeaderButton(this, QStringLiteral("✕"), QString(), row);
-    if (kind == TFrameKind::Kiralama || kind == TFrameKind::Transfer)
+    if (TabRow(TabOfFrame(kind)).Payments)
         btnOdeme = HeaderButton(this, QStringLiteral("+"), QString(), row);
     row->addStretch(1);
     inner->addLayout(row);
@@ -124,19 +123,19 @@ TStandInRecordFrame::TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget
 void TStandInRecordFrame::Show()
 {
     FormClear();
-    if (Window().Tag == 0)
+    if (!Window().SubFormOpen())
         EmptyList(Window().ListItems());
 }
 
 void TStandInRecordFrame::Hide()
 {
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
 }
 
 void TStandInRecordFrame::FormClear()
 {
     OpenFrm = false;
-    SetForm(QStringLiteral("0"));
+    SetForm(NewRecordId);
     m_record->clear();
     if (btnKaydet)
         btnKaydet->setEnabled(true);
@@ -147,7 +146,7 @@ void TStandInRecordFrame::FormClear()
 
 void TStandInRecordFrame::DetayGetir(const QString &id, const QString &)
 {
-    if (id.isEmpty() || id == QLatin1String("0"))
+    if (id.isEmpty() || id == NewRecordId)
         return;
     FormClear();
     SetForm(id);
@@ -177,7 +176,7 @@ void TStandInRecordFrame::NewForCar(int)
 
 // --- Report frame --------------------------------------------------------
 
-TStandInReportFrame::TStandInReportFrame(Tafrm &, QWidget *parent)
+TStandInReportFrame::TStandInReportFrame(TWindowServices &, QWidget *parent)
     : TReportFrame(TFrameKind::List, parent)
 {
     m_title = new QLabel(this);
@@ -199,7 +198,7 @@ void TStandInReportFrame::ClearETitle() { m_eTitle->clear(); }
 
 // --- Login, settings, picker, pictures -----------------------------------
 
-TStandInLoginFrame::TStandInLoginFrame(Tafrm &window, QWidget *parent)
+TStandInLoginFrame::TStandInLoginFrame(TWindowServices &window, QWidget *parent)
     : TLoginFrame(TFrameKind::Login, parent)
 {
     auto *title = new QLabel(QStringLiteral("Quelvarin"), this);
@@ -209,7 +208,7 @@ TStandInLoginFrame::TStandInLoginFrame(Tafrm &window, QWidget *parent)
     inner->addWidget(m_enter, 0, Qt::AlignHCenter);
     inner->addStretch(2);
     // Until the login frame exists the user goes straight to work.
-    connect(m_enter, &QPushButton::clicked, &window, [&window] { window.tLogin2.start(); });
+    connect(m_enter, &QPushButton::clicked, this, [&window] { window.LoginHandOver(); });
 }
 
 void TStandInLoginFrame::LoginOpen()
@@ -217,7 +216,7 @@ void TStandInLoginFrame::LoginOpen()
     m_enter->setFocus();
 }
 
-TStandInSettingsFrame::TStandInSettingsFrame(Tafrm &window, QWidget *parent)
+TStandInSettingsFrame::TStandInSettingsFrame(TWindowServices &window, QWidget *parent)
     : TSettingsFrame(TFrameKind::Ayarlar, parent), m_window(window)
 {
     auto *title = new QLabel(QStringLiteral("⚙"), this);
@@ -232,7 +231,7 @@ TStandInSettingsFrame::TStandInSettingsFrame(Tafrm &window, QWidget *parent)
     // The settings' back button: hidden again, back on the rentals tab.
     connect(back, &QPushButton::clicked, this, [this] {
         m_window.Host().HideFrame(TFrameKind::Ayarlar);
-        m_window.TabMenu(1);
+        m_window.TabMenu(RentalsTab);
     });
 }
 
@@ -242,7 +241,7 @@ void TStandInSettingsFrame::fopen(int page)
     m_window.NewAddButtonHide();
 }
 
-TStandInPickerFrame::TStandInPickerFrame(Tafrm &window, QWidget *parent)
+TStandInPickerFrame::TStandInPickerFrame(TWindowServices &window, QWidget *parent)
     : TPickerFrame(TFrameKind::Picker, parent), m_window(window)
 {
     Card(this, new QLabel(QStringLiteral("…"), this))->addStretch(2);
@@ -251,7 +250,7 @@ TStandInPickerFrame::TStandInPickerFrame(Tafrm &window, QWidget *parent)
 void TStandInPickerFrame::Exit()
 {
     m_window.Host().HideFrame(TFrameKind::Picker);
-    m_window.BackState = 1;
+    m_window.SetBackState(TBackState::Consume);
 }
 
 TStandInFrame::TStandInFrame(TFrameKind kind, const QString &title, QWidget *parent)

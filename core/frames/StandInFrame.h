@@ -17,7 +17,7 @@ class TStandInRecordFrame : public TRentalFrame
 {
     Q_OBJECT
 public:
-    TStandInRecordFrame(TFrameKind kind, Tafrm &window, QWidget *parent);
+    TStandInRecordFrame(TFrameKind kind, TWindowServices &window, QWidget *parent);
 
     void Show() override;
     void Hide() override;
@@ -36,7 +36,7 @@ class TStandInReportFrame : public TReportFrame
 {
     Q_OBJECT
 public:
-    TStandInReportFrame(Tafrm &window, QWidget *parent);
+    TStandInReportFrame(TWindowServices &window, QWidget *parent);
 
     void KasaRaporu(int account, TMainListModel &list) override;
     void KiraGelirleri(TMainListModel &list) override;
@@ -56,7 +56,7 @@ class TStandInLoginFrame : public TLoginFrame
 {
     Q_OBJECT
 public:
-    TStandInLoginFrame(Tafrm &window, QWidget *parent);
+    TStandInLoginFrame(TWindowServices &window, QWidget *parent);
     void LoginOpen() override;
 
 private:
@@ -67,11 +67,11 @@ class TStandInSettingsFrame : public TSettingsFrame
 {
     Q_OBJECT
 public:
-    TStandInSettingsFrame(Tafrm &window, QWidget *parent);
+    TStandInSettingsFrame(TWindowServices &window, QWidget *parent);
     void fopen(int page) override;
 
 private:
-    Tafrm &m_window;
+    TWindowServices &m_window;
     QLabel *m_page;
 };
 
@@ -79,11 +79,11 @@ class TStandInPickerFrame : public TPickerFrame
 {
     Q_OBJECT
 public:
-    TStandInPickerFrame(Tafrm &window, QWidget *parent);
+    TStandInPickerFrame(TWindowServices &window, QWidget *parent);
     void Exit() override;
 
 private:
-    Tafrm &m_window;
+    TWindowServices &m_window;
 };
 
 class TStandInFrame : public THostedFrame

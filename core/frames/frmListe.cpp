@@ -2,11 +2,12 @@
 #include "ui_frmListe.h"
 
 #include "DBModul.h"
+#include "FrameGuard.h"
+#include "FrameHost.h"
 #include "InterposerObject.h"
 #include "MainListDelegate.h"
 #include "MainListView.h"
 #include "PaintedPictures.h"
-#include "anaFrm.h"
 
 #include <QPainter>
 
@@ -64,7 +65,7 @@ bool IsCarList(int code)
 
 } // namespace
 
-TfmListe::TfmListe(Tafrm &window, QWidget *parent)
+TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     : TPickerFrame(TFrameKind::Picker, parent), ui(std::make_unique<Ui::TfmListe>()), m_window(window)
 {
     ui->setupUi(this);
@@ -114,11 +115,12 @@ void TfmListe::fopenGenel(QWidget *sender)
 
 void TfmListe::Open(QWidget *sender, const TPickerArgs &args, TPickerAction onChoice)
 {
-    try {
+    // An opening form that is not ready leaves the list as it was.
+    Guarded(QStringLiteral("Picker.Open"), [&] {
         ui->edtArama->show();
         ui->btnArama->show();
         ui->lTarih->hide();
-        m_window.BackState = 2;
+        m_window.SetBackState(TBackState::PickerOpen);
         ESender = sender;
         Tag = 1;
         m_code = ControlTag(sender);
@@ -128,9 +130,7 @@ void TfmListe::Open(QWidget *sender, const TPickerArgs &args, TPickerAction onCh
             SetPeriod(args.From, args.To);
         Fill(Sources().Load(m_code, m_args, ui->edtArama->text()));
         ui->edtArama->setFocus();
-    } catch (...) {
-        // An opening form that is not ready leaves the list as it was.
-    }
+    });
 }
 
 void TfmListe::SetPeriod(const QDateTime &from, const QDateTime &to)
@@ -203,9 +203,7 @@ void TfmListe::edtClosePicker()
 
 void TfmListe::PlaceCheck(int placeId, QWidget *sender)
 {
-    const QString sid = m_window.DMod().Db.QueryScalar(QStringLiteral("SELECT SID FROM TYER WHERE ID = ?"),
-                                                       {placeId}).trimmed();
-    if (sid != QLatin1String("-1") && !sid.isEmpty() && Tag != -1)
+    if (!Sources().PlaceNeverSaved(placeId) && Tag != -1)
         return;
     Tag = 0;
     // The place form loads the record whose id the field holds.
@@ -248,7 +246,7 @@ void TfmListe::ListClickItem(int index)
         PlaceCheck(tag, sender);
 
     // 3.
-    m_window.Tag = 0;
+    m_window.SetSubFormState(TSubFormState::None);
 
     // 4. Footer rows.
     switch (tag) {
@@ -285,13 +283,13 @@ void TfmListe::fexit()
     m_window.Host().HideFrame(TFrameKind::Picker);
     ui->edtArama->clear();
     Tag = 0;
-    if (m_window.BackState == 2)
-        m_window.BackState = 1;
+    if (m_window.BackState() == TBackState::PickerOpen)
+        m_window.SetBackState(TBackState::Consume);
 }
 
 void RegisterPickerFrame(TFrameFactory &factory)
 {
-    factory.Register(TFrameKind::Picker, [](Tafrm &window, QWidget *parent) -> THostedFrame * {
+    factory.Register(TFrameKind::Picker, [](TWindowServices &window, QWidget *parent) -> THostedFrame * {
         return new TfmListe(window, parent);
     });
 }

@@ -10,7 +10,6 @@
 namespace Ui {
 class TfmListe;
 }
-class Tafrm;
 class TMainListView;
 class TSkinFMXDateEdit;
 class TSkinFMXEdit;
@@ -25,7 +24,7 @@ class TfmListe : public TPickerFrame
 {
     Q_OBJECT
 public:
-    TfmListe(Tafrm &window, QWidget *parent);
+    TfmListe(TWindowServices &window, QWidget *parent);
     ~TfmListe() override;
 
     void Open(QWidget *sender, const TPickerArgs &args, TPickerAction onChoice) override;
@@ -64,7 +63,7 @@ private:
     void PlaceCheck(int placeId, QWidget *sender);
 
     std::unique_ptr<Ui::TfmListe> ui;
-    Tafrm &m_window;
+    TWindowServices &m_window;
     int m_code = 0;
     TPickerArgs m_args;
     TPickerAction m_onChoice;

@@ -1,13 +1,9 @@
 #include "SystemPlatform.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHostInfo>
-#include <QMessageBox>
-#include <QUrl>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -72,24 +68,4 @@ QString TSystemPlatform::ExeFolder() const
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
-}
-
-bool TSystemPlatform::ShellOpen(const QString &target)
-{
-    const QFileInfo file(target);
-    const QUrl url = file.isAbsolute() ? QUrl::fromLocalFile(target) : QUrl(target);
-    return QDesktopServices::openUrl(url);
-}
-
-void TSystemPlatform::ShowMessage(const QString &text)
-{
-    QMessageBox::information(nullptr, QCoreApplication::applicationName(), text);
-}
-
-void TSystemPlatform::AskYesNo(const QString &text, std::function<void(bool yes)> answer)
-{
-    const auto choice = QMessageBox::question(nullptr, QCoreApplication::applicationName(), text,
-                                              QMessageBox::Yes | QMessageBox::No);
-    if (answer)
-        answer(choice == QMessageBox::Yes);
 }

@@ -3,7 +3,10 @@
 
 #include <QRandomGenerator>
 
-// The real machine and desktop.
+// The real machine: clock, locale, random source, device facts and the
+// program folder. What needs the desktop session (the shell's open and the
+// dialogs) is left to TDesktopPlatform (controls/DesktopPlatform.h), so that
+// this part runs without widgets.
 class TSystemPlatform : public TPlatform
 {
 public:
@@ -15,7 +18,4 @@ public:
     std::array<quint32, 4> CpuIdLeaf1() const override;
     QString ComputerName() const override;
     QString ExeFolder() const override;
-    bool ShellOpen(const QString &target) override;
-    void ShowMessage(const QString &text) override;
-    void AskYesNo(const QString &text, std::function<void(bool yes)> answer) override;
 };

@@ -7,16 +7,6 @@
 #include "RequestLine.h"
 #include "SyncTables.h"
 
-namespace {
-
-bool AboveZero(const QString &text)
-{
-    const std::optional<qlonglong> n = WholeNumber(text);
-    return n && *n > 0;
-}
-
-} // namespace
-
 TRecordUpload::TRecordUpload(TSyncContext &ctx, TSyncTables &tables, TRequestChannel &channel)
     : thNetInstall(QStringLiteral("NetInstall"))
     , thNetUpdate(QStringLiteral("NetUpdate"))
@@ -121,7 +111,7 @@ void TRecordUpload::thNetInstallAfterExecute()
     const QString statement = QStringLiteral("INSERT INTO ") + PendingTable + QStringLiteral(" (")
         + m_tables.CurrentFieldList + QStringLiteral(") VALUES (") + PendingRecordId
         + QLatin1Char(',') + PendingSqlText + QLatin1Char(',') + m_ctx.SessionUID + QLatin1Char(')');
-    Complete(AboveZero(PendingRecordId) && AboveZero(status), statement, true);
+    Complete(IdAboveZero(PendingRecordId) && IdAboveZero(status), statement, true);
 }
 
 void TRecordUpload::thNetUpdateAfterExecute()
@@ -133,12 +123,12 @@ void TRecordUpload::thNetUpdateAfterExecute()
     const QString statement = QStringLiteral("update ") + PendingTable + QStringLiteral(" set ")
         + PendingSqlText + QStringLiteral(", DID=") + m_ctx.SessionUID + QStringLiteral(" where id=")
         + PendingRecordId;
-    Complete(AboveZero(UpdateReply) && WholeNumber(PendingRecordId), statement, false);
+    Complete(IdAboveZero(UpdateReply) && WholeNumber(PendingRecordId), statement, false);
 }
 
 void TRecordUpload::Complete(bool accepted, const QString &statement, bool insert)
 {
-    if (accepted && m_ctx.Db.ExecuteSql(statement) == QLatin1String("ok")) {
+    if (accepted && m_ctx.Db.ExecuteSql(statement) == SqlOk) {
         UploadState = StateDone;
         if (Cancel)
             Cancel();

@@ -1,8 +1,10 @@
 #include "SyncContext.h"
 
+#include "MessageNumbers.h"
+
 void TSyncContext::ShowNoConnection() const
 {
-    const QString text = Message(183);
+    const QString text = Message(Msg::NoConnection);
     if (!text.isEmpty() && Toast)
         Toast(text, 250);
 }
@@ -11,14 +13,4 @@ TLineIdentity TLineIdentity::Of(const TSyncContext &ctx)
 {
     return {ctx.ServerHost, ctx.ServerPort, ctx.RequestOp,
             ctx.SessionFID, ctx.SessionUID, ctx.SessionPass};
-}
-
-std::optional<qlonglong> WholeNumber(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 18)
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return text.toLongLong();
 }

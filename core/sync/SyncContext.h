@@ -1,5 +1,6 @@
 #pragma once
 #include "BuildSettings.h"
+#include "RecordId.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,11 +41,6 @@ struct TSyncContext
     // Toast 183 ("No Internet connection"); nothing while the lists are empty.
     void ShowNoConnection() const;
 };
-
-// A whole number text of digits only (no sign, blanks or grouping): the
-// ids, statuses and change numbers that the server sends and that go into
-// statement text.
-std::optional<qlonglong> WholeNumber(const QString &text);
 
 // What a worker needs to build its line, copied on the main thread.
 struct TLineIdentity

@@ -2,7 +2,6 @@
 
 #include "DBModul.h"
 #include "SyncStartupNetwork.h"
-#include "Toast.h"
 
 namespace {
 TSyncModule *g_instance = nullptr;
@@ -12,8 +11,7 @@ TSyncContext ContextOf(TDMod &d)
     return {d.Platform(),    d.Db,           d.MsgList,         d.SessionFID,
             d.SessionUID,    d.SessionPass,  d.RequestOp,       d.ServerHost,
             d.VersionCurrent, d.LastRequestTime, d.RecentRequests, d.DownloadedSql,
-            d.DownloadedChangeNos, d.FailedSyncSql, BuildSettings::SyncPort,
-            [](const QString &text, int fadeMs) { ShowToast(text, fadeMs); }};
+            d.DownloadedChangeNos, d.FailedSyncSql, BuildSettings::SyncPort};
 }
 } // namespace
 

@@ -12,7 +12,9 @@ class TSyncStartupNetwork;
 // The program's sync side, bound to the data module: the table registry,
 // the request channel, the discovery, the uploads and the rounds. Created
 // right after the data module and before its creation sequence runs, so
-// that start-up's requests go through the channel.
+// that start-up's requests go through the channel. The toast that the
+// channel and the uploads show (Ctx.Toast) is the window's: the program sets
+// it, the sync side itself knows no widgets.
 class TSyncModule
 {
 public:

@@ -135,7 +135,7 @@ void TSyncRound::thASelectAfterExecute()
         const QString &statement = statements.at(i);
         if (statement.isEmpty() || m_ctx.FailedSyncSql.contains(statement, Qt::CaseInsensitive))
             continue;
-        if (SQLUploadOpen2(statement, changeNos.value(i)) == QLatin1String("ok"))
+        if (SQLUploadOpen2(statement, changeNos.value(i)) == SqlOk)
             StoreChangeNo(changeNos.value(i));
     }
     m_ctx.DownloadedSql.clear();
@@ -146,12 +146,12 @@ QString TSyncRound::SQLUploadOpen2(const QString &statement, const QString &chan
 {
     const QString text = TrimLine(statement);
     if (text.isEmpty())
-        return QStringLiteral("x");
-    if (m_ctx.Db.ExecuteSqlOpen(text) == QLatin1String("ok"))
-        return QStringLiteral("ok");
+        return SqlFailed;
+    if (m_ctx.Db.ExecuteSqlOpen(text) == SqlOk)
+        return SqlOk;
     m_ctx.FailedSyncSql << statement;
     StoreChangeNo(changeNo);
-    return QStringLiteral("x");
+    return SqlFailed;
 }
 
 void TSyncRound::StoreChangeNo(const QString &changeNo)

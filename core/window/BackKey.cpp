@@ -2,14 +2,15 @@
 
 #include <Qt>
 
-TBackKeyStep BackKeyStep(int backState)
+TBackKeyStep BackKeyStep(TBackState backState)
 {
     switch (backState) {
-    case 1: return {TBackAction::Consume, 0};
-    case 2: return {TBackAction::ClosePicker, 1};
-    case 3: return {TBackAction::CloseSubForm, 1};
-    default: return {TBackAction::None, backState};
+    case TBackState::Consume: return {TBackAction::Consume, TBackState::Idle};
+    case TBackState::PickerOpen: return {TBackAction::ClosePicker, TBackState::Consume};
+    case TBackState::SubFormOpen: return {TBackAction::CloseSubForm, TBackState::Consume};
+    case TBackState::Idle: break;
     }
+    return {TBackAction::None, backState};
 }
 
 bool IsBackKey(int qtKey)

@@ -1,6 +1,7 @@
 #pragma once
+#include "WindowServices.h"
 
-// What Escape or the hardware back key does, by the window's BackState.
+// What Escape or the hardware back key does, by the window's back state.
 enum class TBackAction {
     None,         // the key is not consumed
     Consume,      // consumed, nothing else happens
@@ -11,15 +12,16 @@ enum class TBackAction {
 struct TBackKeyStep
 {
     TBackAction Action = TBackAction::None;
-    int NewState = 0;
+    TBackState NewState = TBackState::Idle;
 
     bool Consumed() const { return Action != TBackAction::None; }
     bool operator==(const TBackKeyStep &) const = default;
 };
 
-// 1: consumed, state 0; 2: picker closed, state 1; 3: sub-form closed,
-// state 1; anything else: nothing, the state stays.
-TBackKeyStep BackKeyStep(int backState);
+// Consume: consumed, then Idle; PickerOpen: picker closed, then Consume;
+// SubFormOpen: sub-form closed, then Consume; anything else: nothing, the
+// state stays.
+TBackKeyStep BackKeyStep(TBackState backState);
 
 // Escape (27) and the hardware back key.
 bool IsBackKey(int qtKey);

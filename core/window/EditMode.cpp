@@ -1,12 +1,13 @@
 #include "EditMode.h"
 
 #include "RecordFrame.h"
+#include "TabTable.h"
 
 #include <QAbstractButton>
 
 TFrameButtonLook ButtonLookOf(TEditStep step, int tab)
 {
-    const bool payments = tab == 1 || tab == 8;
+    const bool payments = TabRow(tab).Payments;
     TFrameButtonLook look;
     switch (step) {
     case TEditStep::NewAddButtonHide:

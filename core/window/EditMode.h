@@ -21,7 +21,7 @@ struct TFrameButtonLook
     bool operator==(const TFrameButtonLook &) const = default;
 };
 
-// tab: the current tab (payments exist on rentals and transfers only).
+// tab: the current tab (its row says whether its frame takes payments).
 TFrameButtonLook ButtonLookOf(TEditStep step, int tab);
 void ApplyButtonLook(TRecordFrame &frame, const TFrameButtonLook &look);
 

@@ -5,26 +5,6 @@
 
 namespace {
 
-QString DateTimeArg(const QDate &date, const QTime &time)
-{
-    return DateText(date) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm"));
-}
-
-TSearchCall RecordCall(int tab, TSearchOp op, const QString &search,
-                       const QDate &first = QDate(), const QDate &last = QDate(), int kind = 0)
-{
-    TSearchCall call;
-    call.Op = op;
-    call.Frame = FrameOfTab(tab);
-    call.Args.Kind = kind;
-    call.Args.Search = search;
-    if (first.isValid())
-        call.Args.First = DateText(first);
-    if (last.isValid())
-        call.Args.Last = DateText(last);
-    return call;
-}
-
 // The first and last day of month "month" of year "year" (the day 15 only
 // makes a valid date to start from).
 std::pair<QDate, QDate> MonthOf(int month, int year)
@@ -43,70 +23,67 @@ void MonthList(TClickCall &call, const TListRow &row)
     call.Args.Last = DateText(last);
 }
 
+// The list of a tab's row; search is the search text (blank lists the range).
+TSearchCall ListCall(const TTabRow &row, const QString &text, const TFilterDates &f)
+{
+    TSearchCall call;
+    call.Frame = row.Frame;
+    const QString upper = text.toUpper();
+    switch (row.List.Op) {
+    case TListOp::SearchOrRange:
+        if (!text.trimmed().isEmpty()) {
+            call.Op = TSearchOp::KayitListe;
+            call.Args.Search = upper;
+            return call;
+        }
+        [[fallthrough]];
+    case TListOp::Range:
+        call.Op = TSearchOp::Liste;
+        call.Args = TabListArgs(row, f, upper);
+        return call;
+    case TListOp::CashReport:
+        call.Op = TSearchOp::KasaRaporu;
+        call.KasaIndex = f.KasaIndex;
+        return call;
+    case TListOp::IncomeByCar:
+        call.Op = TSearchOp::KiraGelirleri;
+        return call;
+    case TListOp::Calendar:
+        call.Op = TSearchOp::Calendar;
+        std::tie(call.First, call.Last) = RangeDates(row.List.Range, f);
+        call.Args = TabListArgs(row, f);
+        return call;
+    case TListOp::MonthlyAccounts:
+        call.Op = TSearchOp::AylikCari;
+        std::tie(call.First, call.Last) = RangeDates(row.List.Range, f);
+        return call;
+    case TListOp::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 TSearchCall SearchCall(int tab, const QString &text, const TFilterDates &f)
 {
-    const QString upper = text.toUpper();
-    const bool blank = text.trimmed().isEmpty();
-    switch (tab) {
-    case 1:
-        if (!blank)
-            return RecordCall(tab, TSearchOp::KayitListe, upper);
-        return RecordCall(tab, TSearchOp::Liste, QString(), f.KTarih1, f.KTarih2, 0);
-    case 2: {
-        if (!blank)
-            return RecordCall(tab, TSearchOp::KayitListe, upper);
-        TSearchCall call = RecordCall(tab, TSearchOp::Liste, upper);
-        call.Args.Status = QStringLiteral("0");
-        call.Args.First = DateTimeArg(f.ATarih1, f.ASaat1);
-        call.Args.Last = DateTimeArg(f.ATarih2, f.ASaat2);
-        return call;
+    TSearchCall call = ListCall(TabRow(tab), text, f);
+    if (call.Op == TSearchOp::AylikCari) {
+        call.First = FirstOfMonth(call.First);
+        call.Last = LastOfMonth(call.Last);
+        call.SetMonths = true;
     }
-    case 3:
-        return RecordCall(tab, TSearchOp::Liste, upper);
-    case 4:
-        return RecordCall(tab, TSearchOp::Liste, upper, f.CTarih1, f.CTarih2);
-    case 5: case 6: case 7:
-        return RecordCall(tab, TSearchOp::Liste, upper, f.Tarih1, f.Tarih2);
-    case 8:
-        // The transfers list their date range; a search text is not used.
-        return RecordCall(tab, TSearchOp::Liste, QString(), f.KTarih1, f.KTarih2, 0);
-    case 11: {
-        TSearchCall call;
-        call.Op = TSearchOp::KasaRaporu;
-        call.Frame = TFrameKind::List;
-        call.KasaIndex = f.KasaIndex;
-        return call;
-    }
-    case 12: {
-        TSearchCall call;
-        call.Op = TSearchOp::KiraGelirleri;
-        call.Frame = TFrameKind::List;
-        return call;
-    }
-    case 13: {
-        TSearchCall call;
-        call.Op = TSearchOp::Calendar;
-        call.Frame = TFrameKind::List;
-        call.First = f.MTarih1;
-        call.Last = f.MTarih2;
-        call.Args.First = DateText(f.MTarih1);
-        call.Args.Last = DateText(f.MTarih2);
-        call.Args.Status = QStringLiteral("0");
-        return call;
-    }
-    case 14: {
-        TSearchCall call;
-        call.Op = TSearchOp::AylikCari;
-        call.Frame = TFrameKind::List;
-        call.First = FirstOfMonth(f.AyTarih1);
-        call.Last = LastOfMonth(f.AyTarih2);
-        return call;
-    }
-    default:
+    return call;
+}
+
+TSearchCall ChoiceCall(int tab, const TFilterDates &f)
+{
+    const TTabRow &row = TabRow(tab);
+    if (row.Kind != TTabKind::Report)
         return {};
-    }
+    TSearchCall call = ListCall(row, QString(), f);
+    call.ClearETitle = call.Op == TSearchOp::KasaRaporu;
+    return call;
 }
 
 TClickCall ClickCall(int tab, const TListRow &row)
@@ -116,10 +93,11 @@ TClickCall ClickCall(int tab, const TListRow &row)
                         || row.Kind == sitSearchBar || row.Kind == sitItem4;
     if (!reacts || (row.Tag == 0 && row.Tag1 == 0))
         return call;
-    call.Frame = FrameOfTab(tab);
+    const TTabRow &tabRow = TabRow(tab);
+    call.Frame = tabRow.Frame;
     const QString id = QString::number(row.Tag);
-    switch (tab) {
-    case 1:
+    switch (tabRow.Click) {
+    case TRowClick::RentalRows:
         if (row.Kind == sitItem2) {
             MonthList(call, row);
         } else if (row.Kind == sitSearchBar) {
@@ -132,16 +110,16 @@ TClickCall ClickCall(int tab, const TListRow &row)
             call.CarId = row.Tag1;
         }
         return call;
-    case 2: case 3: case 5: case 6:
+    case TRowClick::Record:
         call.Op = TClickOp::DetayGetir;
         call.Id = id;
         return call;
-    case 4: case 7:
+    case TRowClick::RecordOfOwner:
         call.Op = TClickOp::DetayGetir;
         call.Id = id;
         call.Second = QString::number(row.Tag1);
         return call;
-    case 8:
+    case TRowClick::RecordOrMonth:
         if (row.Kind == sitItem2) {
             MonthList(call, row);
         } else {
@@ -149,20 +127,22 @@ TClickCall ClickCall(int tab, const TListRow &row)
             call.Id = id;
         }
         return call;
-    case 12:
+    case TRowClick::CarIncome:
         call.Op = TClickOp::KiraGelirliste;
         call.Id = id;
         return call;
-    case 14: {
+    case TRowClick::MonthReport: {
         const auto [first, last] = MonthOf(row.Tag, row.Tag1);
         call.Op = TClickOp::AylikCariRapor;
         call.First = first;
         call.Last = last;
         return call;
     }
-    default:
-        return TClickCall{};
+    case TRowClick::OtherTabs:
+    case TRowClick::None:
+        break;
     }
+    return TClickCall{};
 }
 
 TClickCall CashRowClickCall(const TListRow &row)

@@ -1,13 +1,14 @@
 #pragma once
 #include "FilterPanels.h"
-#include "FrameHost.h"
+#include "FrameKind.h"
+#include "ListArgs.h"
 #include "MainList.h"
-#include "RecordFrame.h"
 
 #include <QString>
 
 // What the search button (and every refresh of the filter bar) runs, by the
-// tab whose list is shown.
+// list of the tab whose list is shown (its row in the tab table), and what
+// a click on a row of that list opens.
 enum class TSearchOp {
     None,
     KayitListe,     // record frame: search list
@@ -24,13 +25,23 @@ struct TSearchCall
     TFrameKind Frame = TFrameKind::None;
     TListArgs Args;       // Liste / KayitListe (Search), KiralamaDetay (First, Last, Status = car)
     int KasaIndex = -1;   // KasaRaporu
-    QDate First, Last;    // Calendar, AylikCari (snapped to month bounds)
+    QDate First, Last;    // Calendar, AylikCari
+    // AylikCari: the search writes the whole months back into the filter.
+    bool SetMonths = false;
+    // KasaRaporu: the report frame's second title is cleared.
+    bool ClearETitle = false;
 
     bool operator==(const TSearchCall &) const = default;
 };
 
-// text is the search edit's text.
+// The search: text is the search edit's text. The monthly summary runs
+// over the whole months of its range.
 TSearchCall SearchCall(int tab, const QString &text, const TFilterDates &filters);
+// What a report tab lists when it is chosen: its list as the search with an
+// empty text, the monthly summary over its dates as they stand, the cash
+// report with its second title cleared. Nothing for other tabs (their
+// frames list themselves when shown).
+TSearchCall ChoiceCall(int tab, const TFilterDates &filters);
 
 // What a click on a row of the main list opens, by the current tab.
 enum class TClickOp {
@@ -56,6 +67,7 @@ struct TClickCall
     bool operator==(const TClickCall &) const = default;
 };
 
+// By the tab's row click.
 TClickCall ClickCall(int tab, const TListRow &row);
 
 // A row of the cash report, once its frame is shown: the record the row

@@ -1,93 +1,46 @@
 #include "anaFrm.h"
 
-#include "BackKey.h"
 #include "DBModul.h"
-#include "EditMode.h"
+#include "EditModeController.h"
+#include "FilterBar.h"
+#include "FrameGuard.h"
 #include "IconMenu.h"
-#include "InterposerObject.h"
 #include "ListDispatch.h"
 #include "MainListView.h"
-#include "PaintedPictures.h"
+#include "MessageNumbers.h"
 #include "Platform.h"
 #include "RecordFrame.h"
-#include "SqlText.h"
 #include "TabTable.h"
-#include "WindowPlacement.h"
-#include "frmAdd.h"
-#include "frmEnabled.h"
 #include "ui_anaFrm.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
-#include <QPropertyAnimation>
-#include <QScreen>
-#include <QValidator>
-
-namespace {
-
-// The search edit takes upper-case input.
-class TUpperCaseValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-// Frames are written by other hands: a failing frame operation must not
-// stop a tab switch or a click half way.
-template <class F> void Guarded(F &&f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     : QMainWindow(parent)
+    , tLogin(m_start.tLogin)
+    , tLogin2(m_start.tLogin2)
     , ui(std::make_unique<Ui::Tafrm>())
     , m_dmod(dmod)
 {
     ui->setupUi(this);
     m_host = std::make_unique<TFrameHost>(ui->Panel, frames, *this);
+    m_start.Attach(*this, *ui);
+    m_filterBar = std::make_unique<TFilterBar>(*ui);
+    m_editMode = std::make_unique<TEditModeController>(*ui, *this, m_dmod, *m_host, [this] { MenuText(); });
 
-    tLogin.setInterval(150);
-    tLogin2.setInterval(100);
     tTitle.setInterval(500);
-    for (QTimer *timer : {&tLogin, &tLogin2, &tTitle})
-        timer->setSingleShot(true);
+    tTitle.setSingleShot(true);
     connect(&tLogin, &QTimer::timeout, this, &Tafrm::tLoginTimer);
     connect(&tLogin2, &QTimer::timeout, this, &Tafrm::tLogin2Timer);
     connect(&tTitle, &QTimer::timeout, this, &Tafrm::tTitleTimer);
-
-    m_logoOpacity = new QGraphicsOpacityEffect(ui->saiAnimatedLogo);
-    m_logoOpacity->setOpacity(1.0);
-    ui->saiAnimatedLogo->setGraphicsEffect(m_logoOpacity);
-    fanFadeOutTransition = new QPropertyAnimation(m_logoOpacity, "opacity", this);
-    fanFadeOutTransition->setStartValue(1.0);
-    fanFadeOutTransition->setEndValue(0.0);
-    fanFadeOutTransition->setDuration(180);
-    connect(ui->saiAnimatedLogo, &TStartLogo::AnimationFinished, this,
-            &Tafrm::saiAnimatedLogoAnimationFinished);
-    connect(fanFadeOutTransition, &QPropertyAnimation::finished, this,
-            &Tafrm::fanFadeOutTransitionFinish);
 
     FillIconMenu(*ui->lbMenu);
     connect(ui->lbMenu, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         lbMenuClickItem(item->data(Qt::UserRole).toInt());
     });
     connect(ui->Liste, &TMainListView::ClickItem, this, &Tafrm::ListeClickItem);
-    connect(ui->fmNewAdd, &TfmNewAdd::btnAddClick, this, &Tafrm::AddButtonClick);
-    ui->pListe->installEventFilter(this);
-    ConnectFilterBar();
+    connect(m_filterBar.get(), &TFilterBar::Search, this, &Tafrm::btnAramaClick);
 
     FormCreate();
 }
@@ -97,44 +50,10 @@ Tafrm::~Tafrm() = default;
 void Tafrm::FormCreate()
 {
     m_dmod.ActiveTab = 0;
-    m_dmod.SessionFID = QStringLiteral("-1");
-    m_dmod.RequestOp = QStringLiteral("1");
-    m_dmod.SessionUID = QStringLiteral("0");
-
-    SetFill(StartFill);
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    ui->saiAnimatedLogo->show();
-    ui->saiAnimatedLogo->raise();
-    ui->vsPanel->hide();
-
+    m_dmod.ResetLoginIdentity();
     SetFilters(FilterDefaults(m_dmod.Platform().Now()));
-
     ui->pListe->hide();
-    ui->Title->setText(m_dmod.Lang.Message(4));
-}
-
-void Tafrm::ConnectFilterBar()
-{
-    ui->edtArama->setValidator(new TUpperCaseValidator(ui->edtArama));
-    ui->edtArama->installEventFilter(this);
-    connect(ui->btnArama, &QToolButton::clicked, this, &Tafrm::btnAramaClick);
-
-    // Closing a date picker refreshes the list, changed or not.
-    for (TSkinFMXDateEdit *edit : ui->pnlToolBar->findChildren<TSkinFMXDateEdit *>()) {
-        // A date reads left to right in every language.
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->setCalendarPopup(true);
-        edit->calendarWidget()->installEventFilter(this);
-        m_popups << edit->calendarWidget();
-    }
-    ui->cbKasa->view()->installEventFilter(this);
-    m_popups << ui->cbKasa->view();
-
-    for (TSkinFMXTimeEdit *edit : {ui->edtASaat1, ui->edtASaat2}) {
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->installEventFilter(this);
-        connect(edit, &QTimeEdit::timeChanged, this, [this, edit] { edtSaatChange(edit); });
-    }
+    ui->Title->setText(m_dmod.Lang.Message(Msg::RentalCar));
 }
 
 // --- Start ---------------------------------------------------------------
@@ -144,49 +63,18 @@ void Tafrm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        m_start.FormShow();
     }
-}
-
-void Tafrm::FormShow()
-{
-    tLogin.start();
-    Guarded([this] {
-        if (QScreen *desktop = screen())
-            setGeometry(PlaceMainWindow(geometry(), desktop->availableGeometry()));
-        ui->pnlMenu->show();
-        ui->pnlToolBarAlt->hide();
-    });
-    if (!ui->saiAnimatedLogo->isHidden() && !ui->saiAnimatedLogo->Running())
-        ui->saiAnimatedLogo->Start();
 }
 
 void Tafrm::saiAnimatedLogoAnimationFinished()
 {
-    ui->vsPanel->show();
-    SetFill(WorkFill);
-    fanFadeOutTransition->start();
+    m_start.saiAnimatedLogoAnimationFinished();
 }
 
 void Tafrm::fanFadeOutTransitionFinish()
 {
-    ui->saiAnimatedLogo->hide();
-    if (windowFlags() & Qt::FramelessWindowHint) {
-        const QRect bounds = geometry();
-        const bool visible = isVisible();
-        setWindowFlag(Qt::FramelessWindowHint, false);
-        setGeometry(bounds);
-        if (visible)
-            show();
-    }
-}
-
-void Tafrm::SetFill(QRgb argb)
-{
-    QPalette fill = palette();
-    fill.setColor(QPalette::Window, QColor::fromRgba(argb));
-    setPalette(fill);
-    setAutoFillBackground(true);
+    m_start.fanFadeOutTransitionFinish();
 }
 
 void Tafrm::tLoginTimer()
@@ -196,18 +84,28 @@ void Tafrm::tLoginTimer()
         login->LoginOpen();
 }
 
+void Tafrm::LoginHandOver()
+{
+    tLogin2.start();
+}
+
 void Tafrm::tLogin2Timer()
 {
     tLogin2.stop();
     m_host->HideFrame(TFrameKind::Login);
     ui->pListe->show();
-    Guarded([this] { m_host->ShowFrame(TFrameKind::Kiralama); });
-    m_dmod.ActiveTab = 1;
+    Guarded("login hand-over: showing the rentals frame", [this] { m_host->ShowFrame(FrameOfTab(RentalsTab)); });
+    m_dmod.ActiveTab = RentalsTab;
     // The rentals' filter panel and the add button.
-    EdtTarihSelect(1);
+    EdtTarihSelect(RentalsTab);
     MenuText();
-    setWindowTitle(m_dmod.Lang.Message(1) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text());
+    setWindowTitle(CaptionText());
     m_dmod.tLogin.start();
+}
+
+QString Tafrm::CaptionText() const
+{
+    return m_dmod.Lang.Message(Msg::WindowCaption) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text();
 }
 
 void Tafrm::tTitleTimer()
@@ -226,39 +124,9 @@ void Tafrm::resizeEvent(QResizeEvent *event)
 
 void Tafrm::FormResize()
 {
-    ui->saiAnimatedLogo->setGeometry(ui->pnlMain->rect());
+    m_start.FormResize();
     if (!ui->fmNewAdd->isHidden())
-        PlaceAddButton();
-}
-
-void Tafrm::PlaceAddButton()
-{
-    ui->fmNewAdd->move((width() - TfmNewAdd::Size) / 2, height() - 150);
-}
-
-bool Tafrm::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == ui->pListe && type == QEvent::Resize && m_fmEnabled) {
-        m_fmEnabled->setGeometry(ui->pListe->rect());
-    } else if (watched == ui->edtArama) {
-        if (type == QEvent::MouseButtonPress) {
-            btnAramaClick();
-        } else if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                btnAramaClick();
-                return key == Qt::Key_Tab;
-            }
-        }
-    } else if (watched == ui->edtASaat1 || watched == ui->edtASaat2) {
-        if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
-            static_cast<TSkinFMXTimeEdit *>(watched)->SetTag(1);
-    } else if (type == QEvent::Hide && m_popups.contains(watched)) {
-        // A calendar of the filter bar or the account list of cbKasa closed.
-        btnAramaClick();
-    }
-    return QMainWindow::eventFilter(watched, event);
+        m_editMode->PlaceAddButton();
 }
 
 // --- Titles, right to left -----------------------------------------------
@@ -269,7 +137,7 @@ void Tafrm::MenuText()
     const int tab = m_dmod.ActiveTab;
     // The title names the list shown; a cash-report row that opened its
     // record keeps the cash report's title.
-    const int titleTab = m_listTab == 11 ? 11 : tab;
+    const int titleTab = TabRow(m_listTab).Click == TRowClick::OtherTabs ? m_listTab : tab;
     ui->Title->setText(TabTitle(titleTab, lists));
     if (IsRecordTab(tab)) {
         if (TRecordFrame *frame = RecordFrameOfTab(tab); frame && frame->TTitle)
@@ -293,7 +161,7 @@ void Tafrm::ArapcaSetting()
 
 void Tafrm::TabMenu(int tab)
 {
-    if (!IsRecordTab(tab) && !IsReportTab(tab))
+    if (TabRow(tab).Kind == TTabKind::None)
         return;
     MenuText();
     ListItems().Templates().Restore();
@@ -301,20 +169,15 @@ void Tafrm::TabMenu(int tab)
     tTitle.stop();
 
     const int oldTab = m_dmod.ActiveTab;
-    const TTabSwitchPlan plan = PlanTabSwitch(oldTab, tab, Tag);
+    const TTabSwitchPlan plan = PlanTabSwitch(oldTab, tab, SubFormOpen());
     if (plan.Hide != TFrameKind::None)
-        Guarded([&] { m_host->HideFrame(plan.Hide); });
+        Guarded("tab change: hiding the old tab's frame", [&] { m_host->HideFrame(plan.Hide); });
     if (plan.Show != TFrameKind::None)
-        Guarded([&] { ShowTabFrame(tab, plan.Show); });
-    if (plan.ReloadRentals)
-        Guarded([this] {
-            if (TRecordFrame *rentals = RecordFrameOfTab(1)) {
-                const TFilterDates f = Filters();
-                TListArgs args;
-                args.First = DateText(f.KTarih1);
-                args.Last = DateText(f.KTarih2);
-                rentals->Liste(args, ListItems());
-            }
+        Guarded("tab change: showing the tab's frame", [&] { ShowTabFrame(TabRow(tab)); });
+    if (plan.ReloadList)
+        Guarded("tab change: listing the tab again", [&] {
+            if (TRecordFrame *frame = RecordFrameOfTab(tab))
+                frame->Liste(TabListArgs(TabRow(tab), Filters()), ListItems());
         });
 
     m_dmod.ActiveTab = tab;
@@ -322,97 +185,44 @@ void Tafrm::TabMenu(int tab)
     if (m_dmod.Online && AutoNetUploading)
         AutoNetUploading();
     MenuText();
-    WindowCaption = m_dmod.Lang.Message(1) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text();
+    WindowCaption = CaptionText();
     tTitle.start();
 }
 
-void Tafrm::ShowTabFrame(int tab, TFrameKind kind)
+void Tafrm::ShowTabFrame(const TTabRow &row)
 {
-    const bool shownNow = m_host->CurrentKind() != kind;
+    const bool shownNow = m_host->CurrentKind() != row.Frame;
     if (shownNow)
-        m_host->ShowFrame(kind);
-    const TFilterDates f = Filters();
-    TReportFrame *report = ReportFrame();
-    switch (tab) {
-    case 2:
-        // The car list starts now; a time set here is no user change.
-        ui->edtASaat1->SetTag(0);
-        ui->edtASaat1->setTime(QTime(m_dmod.Platform().Now().time().hour(),
-                                     m_dmod.Platform().Now().time().minute()));
+        m_host->ShowFrame(row.Frame);
+    if (row.StartsNow) {
+        m_filterBar->StartCarRangeAt(m_dmod.Platform().Now().time());
         if (!shownNow)
-            if (THostedFrame *frame = m_host->Frame(kind))
+            if (THostedFrame *frame = m_host->Frame(row.Frame))
                 frame->Show();
-        break;
-    case 11:
-        if (ui->cbKasa->count() == 0) {
-            ui->cbKasa->addItems(m_dmod.Lookups.UserNames());
-            ui->cbKasa->setCurrentIndex(ui->cbKasa->count() > 0 ? 0 : -1);
-        }
-        if (report) {
-            report->KasaRaporu(ui->cbKasa->currentIndex(), ListItems());
-            report->ClearETitle();
-        }
-        break;
-    case 12:
-        if (report)
-            report->KiraGelirleri(ListItems());
-        break;
-    case 13:
-        if (BuildRentalCalendar)
-            BuildRentalCalendar(f.MTarih1, f.MTarih2);
-        if (report)
-            report->KiralamaDetay(DateText(f.MTarih1), DateText(f.MTarih2), QStringLiteral("0"));
-        break;
-    case 14:
-        if (report)
-            report->AylikCari(ListItems(), f.AyTarih1, f.AyTarih2);
-        break;
-    default:
-        break;
     }
-}
-
-QList<QWidget *> Tafrm::FilterPanels() const
-{
-    return {ui->pLeftKiralama, ui->pLeftAraba, ui->pLeftCari, ui->pLeftUst,
-            ui->PLeftKasa, ui->PLeftGelir, ui->PLeftMuait, ui->PLeftAylik};
-}
-
-QWidget *Tafrm::FilterPanel(TFilterPanel panel) const
-{
-    switch (panel) {
-    case TFilterPanel::pLeftKiralama: return ui->pLeftKiralama;
-    case TFilterPanel::pLeftAraba: return ui->pLeftAraba;
-    case TFilterPanel::pLeftCari: return ui->pLeftCari;
-    case TFilterPanel::pLeftUst: return ui->pLeftUst;
-    case TFilterPanel::PLeftKasa: return ui->PLeftKasa;
-    case TFilterPanel::PLeftGelir: return ui->PLeftGelir;
-    case TFilterPanel::PLeftMuait: return ui->PLeftMuait;
-    case TFilterPanel::PLeftAylik: return ui->PLeftAylik;
-    case TFilterPanel::None: return nullptr;
-    }
-    return nullptr;
+    if (row.List.Op == TListOp::CashReport)
+        m_filterBar->FillAccountsOnce(m_dmod.Lookups.UserNames());
+    RunListCall(ChoiceCall(row.Code, Filters()));
 }
 
 void Tafrm::EdtTarihSelect(int tab)
 {
-    ui->edtArama->clear();
+    m_filterBar->ClearSearch();
     ui->Liste->show();
     ui->tbArama->show();
     ui->Liste->SetTag(0);
-    for (QWidget *panel : FilterPanels())
-        panel->hide();
+    m_filterBar->ShowPanel(TFilterPanel::None);
     ui->sgMusait->hide();
-    if (!IsRecordTab(tab) && !IsReportTab(tab) && tab != 3)
+    const TTabRow &row = TabRow(tab);
+    if (row.Kind == TTabKind::None)
         return;
     m_listTab = tab;
-    if (QWidget *panel = FilterPanel(FilterPanelOfTab(tab)))
-        panel->show();
-    if (IsRecordTab(tab)) {
+    m_filterBar->ShowPanel(row.Panel);
+    if (row.AddButton) {
         NewAddButtonShow();
         return;
     }
-    if (tab == 13) {
+    if (row.Grid) {
         ui->Liste->hide();
         ui->sgMusait->show();
     }
@@ -442,9 +252,13 @@ void Tafrm::lbMenuClickItem(int tag)
 
 void Tafrm::btnAramaClick()
 {
-    const TFilterDates f = Filters();
-    const TSearchCall call = SearchCall(m_listTab, ui->edtArama->text(), f);
-    Guarded([&] {
+    RunListCall(SearchCall(m_listTab, m_filterBar->SearchText(), Filters()));
+    MenuText();
+}
+
+void Tafrm::RunListCall(const TSearchCall &call)
+{
+    Guarded("listing the tab", [&] {
         TRecordFrame *frame = qobject_cast<TRecordFrame *>(m_host->Frame(call.Frame));
         TReportFrame *report = ReportFrame();
         switch (call.Op) {
@@ -457,8 +271,11 @@ void Tafrm::btnAramaClick()
                 frame->Liste(call.Args, ListItems());
             break;
         case TSearchOp::KasaRaporu:
-            if (report)
+            if (report) {
                 report->KasaRaporu(call.KasaIndex, ListItems());
+                if (call.ClearETitle)
+                    report->ClearETitle();
+            }
             break;
         case TSearchOp::KiraGelirleri:
             if (report)
@@ -470,27 +287,16 @@ void Tafrm::btnAramaClick()
             if (report)
                 report->KiralamaDetay(call.Args.First, call.Args.Last, call.Args.Status);
             break;
-        case TSearchOp::AylikCari: {
-            const QSignalBlocker b1(ui->edtAyTarih1), b2(ui->edtAyTarih2);
-            ui->edtAyTarih1->setDate(call.First);
-            ui->edtAyTarih2->setDate(call.Last);
+        case TSearchOp::AylikCari:
+            if (call.SetMonths)
+                m_filterBar->SetMonths(call.First, call.Last);
             if (report)
                 report->AylikCari(ListItems(), call.First, call.Last);
             break;
-        }
         case TSearchOp::None:
             break;
         }
     });
-    MenuText();
-}
-
-void Tafrm::edtSaatChange(TSkinFMXTimeEdit *edit)
-{
-    const bool byUser = edit->Tag() == 1;
-    edit->SetTag(0);
-    if (byUser)
-        btnAramaClick();
 }
 
 void Tafrm::ListeClickItem(int index)
@@ -498,8 +304,8 @@ void Tafrm::ListeClickItem(int index)
     if (index < 0 || index >= ListItems().Count())
         return;
     const TListRow row = ListItems().Row(index);
-    Guarded([&] {
-        const bool cashReport = m_listTab == 11;
+    Guarded("row click", [&] {
+        const bool cashReport = TabRow(m_listTab).Click == TRowClick::OtherTabs;
         if (cashReport) {
             // Only rows that stand for a record open one; headers and
             // totals carry no record tab.
@@ -543,17 +349,17 @@ void Tafrm::ListeClickItem(int index)
 
 void Tafrm::iMenu(int tab)
 {
-    Guarded([&] {
+    Guarded("cash-report row: switching the frame", [&] {
         if (tab != m_dmod.ActiveTab) {
             if (IsRecordTab(m_dmod.ActiveTab))
                 m_host->HideFrame(FrameOfTab(m_dmod.ActiveTab));
             // The frame's show skips its own list: the cash report stays.
-            Tag = 1;
+            SetSubFormState(TSubFormState::Open);
             if (IsRecordTab(tab))
                 m_host->ShowFrame(FrameOfTab(tab));
         }
     });
-    Tag = 0;
+    SetSubFormState(TSubFormState::None);
     m_dmod.ActiveTab = tab;
 }
 
@@ -569,241 +375,76 @@ void Tafrm::keyReleaseEvent(QKeyEvent *event)
 
 bool Tafrm::FormKeyUp(int key)
 {
-    if (!IsBackKey(key))
-        return false;
-    const TBackKeyStep step = BackKeyStep(BackState);
-    switch (step.Action) {
-    case TBackAction::ClosePicker:
-        if (auto *picker = qobject_cast<TPickerFrame *>(m_host->Frame(TFrameKind::Picker));
-            picker && !picker->isHidden())
-            Guarded([picker] { picker->Exit(); });
-        break;
-    case TBackAction::CloseSubForm:
-        if (TRecordFrame *subForm = OpenSubFormFrame())
-            Guarded([subForm] { subForm->btncancel2Click(); });
-        break;
-    case TBackAction::Consume:
-    case TBackAction::None:
-        break;
-    }
-    BackState = step.NewState;
-    return step.Consumed();
+    return m_editMode->FormKeyUp(key);
+}
+
+TBackState Tafrm::BackState() const
+{
+    return m_editMode->BackState();
+}
+
+void Tafrm::SetBackState(TBackState state)
+{
+    m_editMode->SetBackState(state);
 }
 
 // --- Edit mode -----------------------------------------------------------
 
-bool Tafrm::BackdropShown() const
-{
-    return ui->pnlToolBarAlt->Tag() == 1;
-}
-
-void Tafrm::ShowBackdrop()
-{
-    if (!m_fmEnabled) {
-        m_fmEnabled = new TfmEnabled(ui->pListe);
-        connect(m_fmEnabled, &TfmEnabled::BackRectangleClick, this, &Tafrm::BackRectangleClick);
-    }
-    m_fmEnabled->setGeometry(ui->pListe->rect());
-    m_fmEnabled->raise();
-    m_fmEnabled->show();
-}
-
-void Tafrm::NewAddButtonHide()
-{
-    const int tab = m_dmod.ActiveTab;
-    if (TRecordFrame *frame = RecordFrameOfTab(tab))
-        ApplyButtonLook(*frame, ButtonLookOf(TEditStep::NewAddButtonHide, tab));
-    MenuText();
-    BackState = tab < 10 ? 1 : 0;
-    if (tab < 9) {
-        ShowBackdrop();
-        ui->pnlMenu->setEnabled(false);
-        ui->pnlToolBarAlt->SetTag(1);
-    }
-    ui->fmNewAdd->hide();
-}
-
-void Tafrm::New()
-{
-    NewAddButtonHide();
-}
-
-void Tafrm::Edit()
-{
-    if (Tag != 0)
-        return;
-    NewAddButtonHide();
-    const int tab = m_dmod.ActiveTab;
-    if (TRecordFrame *frame = RecordFrameOfTab(tab))
-        ApplyButtonLook(*frame, ButtonLookOf(TEditStep::Edit, tab));
-    MenuText();
-    ui->Title->setText(m_dmod.Lang.Message(12) + QLatin1Char(' ') + ui->Title->text());
-}
-
-void Tafrm::Cancel()
-{
-    if (Tag != 0)
-        return;
-    const int tab = m_dmod.ActiveTab;
-    if (tab < 9)
-        NewAddButtonShow();
-    if (TRecordFrame *frame = RecordFrameOfTab(tab))
-        ApplyButtonLook(*frame, ButtonLookOf(TEditStep::Cancel, tab));
-    MenuText();
-}
-
-void Tafrm::NewAddButtonShow()
-{
-    PlaceAddButton();
-    ui->fmNewAdd->show();
-    ui->fmNewAdd->raise();
-    if (!ui->saiAnimatedLogo->isHidden())
-        ui->saiAnimatedLogo->raise();
-    const int tab = m_dmod.ActiveTab;
-    if (TRecordFrame *frame = RecordFrameOfTab(tab))
-        ApplyButtonLook(*frame, ButtonLookOf(TEditStep::NewAddButtonShow, tab));
-    if (BackdropShown()) {
-        if (m_fmEnabled)
-            m_fmEnabled->hide();
-        ui->pnlToolBarAlt->SetTag(0);
-        ui->pnlMenu->setEnabled(true);
-    }
-}
-
-void Tafrm::btnYeniClick()
-{
-    New();
-    if (TRecordFrame *frame = RecordFrameOfTab(m_dmod.ActiveTab)) {
-        frame->FormClear();
-        if (frame->fmAlt)
-            frame->fmAlt->hide();
-        frame->FocusFirstField();
-    }
-    MenuText();
-    ui->Title->setText(m_dmod.Lang.Message(3) + QLatin1Char(' ') + ui->Title->text());
-}
-
-void Tafrm::AddButtonClick()
-{
-    if (TRecordFrame *frame = RecordFrameOfTab(m_dmod.ActiveTab))
-        Guarded([frame] { frame->FormClear(); });
-    NewAddButtonHide();
-}
-
-void Tafrm::BackRectangleClick()
-{
-    const int tab = m_dmod.ActiveTab;
-    if (!IsRecordTab(tab))
-        return;
-    TRecordFrame *frame = RecordFrameOfTab(tab);
-    if (frame && FrameIsEditing(*frame))
-        return;
-    // The frame left edit mode by other means: end the look as a whole.
-    NewAddButtonShow();
-    MenuText();
-}
+void Tafrm::New() { m_editMode->New(); }
+void Tafrm::Edit() { m_editMode->Edit(); }
+void Tafrm::Cancel() { m_editMode->Cancel(); }
+void Tafrm::NewAddButtonHide() { m_editMode->NewAddButtonHide(); }
+void Tafrm::NewAddButtonShow() { m_editMode->NewAddButtonShow(); }
+void Tafrm::btnYeniClick() { m_editMode->btnYeniClick(); }
+void Tafrm::AddButtonClick() { m_editMode->AddButtonClick(); }
+void Tafrm::BackRectangleClick() { m_editMode->BackRectangleClick(); }
+bool Tafrm::BackdropShown() const { return m_editMode->BackdropShown(); }
 
 // --- Sub-forms -----------------------------------------------------------
 
 void Tafrm::OpenSubForm(TFrameKind kind, QWidget *sender)
 {
-    Tag = 1;
-    auto *frame = qobject_cast<TRecordFrame *>(m_host->ShowFrame(kind));
-    if (!frame) {
-        Tag = 0;
-        return;
-    }
-    m_subForm = frame;
-    frame->fopenYeni(sender);
+    m_editMode->OpenSubForm(kind, sender);
 }
 
-void Tafrm::SubFormClosed(TRecordFrame *frame)
+void Tafrm::SubFormClosed(THostedFrame *frame)
 {
-    if (m_subForm == frame)
-        m_subForm = nullptr;
-    Tag = 0;
-    BackState = 1;
+    m_editMode->SubFormClosed(frame);
 }
 
-TRecordFrame *Tafrm::OpenSubFormFrame() const
+TSubFormState Tafrm::SubFormState() const
 {
-    if (m_subForm && !m_subForm->isHidden())
-        return m_subForm;
-    // A sub-form opened by a frame itself: the frame on top.
-    if (Tag != 0)
-        return qobject_cast<TRecordFrame *>(m_host->CurrentFrame());
-    return nullptr;
+    return m_editMode->SubFormState();
 }
 
-// --- Accessors -----------------------------------------------------------
+void Tafrm::SetSubFormState(TSubFormState state)
+{
+    m_editMode->SetSubFormState(state);
+}
+
+// --- The frames of the tabs, the list, the filters -------------------------
 
 TRecordFrame *Tafrm::RecordFrameOfTab(int tab) const
 {
-    return IsRecordTab(tab) ? qobject_cast<TRecordFrame *>(m_host->Frame(FrameOfTab(tab))) : nullptr;
+    return m_editMode->RecordFrameOfTab(tab);
 }
 
 TReportFrame *Tafrm::ReportFrame() const
 {
-    return qobject_cast<TReportFrame *>(m_host->Frame(TFrameKind::List));
+    return m_host->FrameAs<TReportFrame>(TFrameKind::List);
 }
 
-TMainListView *Tafrm::Liste() const { return ui->Liste; }
-TMainListModel &Tafrm::ListItems() const { return ui->Liste->Items(); }
-QLabel *Tafrm::Title() const { return ui->Title; }
-TSkinFMXEdit *Tafrm::edtArama() const { return ui->edtArama; }
-TSkinFMXComboBox *Tafrm::cbKasa() const { return ui->cbKasa; }
-QTableWidget *Tafrm::sgMusait() const { return ui->sgMusait; }
-TfmNewAdd *Tafrm::fmNewAdd() const { return ui->fmNewAdd; }
-TfmEnabled *Tafrm::fmEnabled() const { return m_fmEnabled; }
+TMainListModel &Tafrm::ListItems() const
+{
+    return ui->Liste->Items();
+}
 
 TFilterDates Tafrm::Filters() const
 {
-    TFilterDates f;
-    f.KTarih1 = ui->edtKTarih1->date();
-    f.KTarih2 = ui->edtKTarih2->date();
-    f.ATarih1 = ui->edtATarih1->date();
-    f.ATarih2 = ui->edtATarih2->date();
-    f.ASaat1 = ui->edtASaat1->time();
-    f.ASaat2 = ui->edtASaat2->time();
-    f.CTarih1 = ui->edtCTarih1->date();
-    f.CTarih2 = ui->edtCTarih2->date();
-    f.Tarih1 = ui->edtTarih1->date();
-    f.Tarih2 = ui->edtTarih2->date();
-    f.Tarih = ui->edtTarih->date();
-    f.GTarih1 = ui->edtGTarih1->date();
-    f.GTarih2 = ui->edtGTarih2->date();
-    f.MTarih1 = ui->edtMTarih1->date();
-    f.MTarih2 = ui->edtMTarih2->date();
-    f.AyTarih1 = ui->edtAyTarih1->date();
-    f.AyTarih2 = ui->edtAyTarih2->date();
-    f.KasaIndex = ui->cbKasa->currentIndex();
-    return f;
+    return m_filterBar->Filters();
 }
 
-void Tafrm::SetFilters(const TFilterDates &f)
+void Tafrm::SetFilters(const TFilterDates &filters)
 {
-    // Values set by code start no search.
-    const QList<QWidget *> edits = ui->pnlToolBar->findChildren<QWidget *>();
-    QList<std::shared_ptr<QSignalBlocker>> blockers;
-    for (QWidget *edit : edits)
-        blockers << std::make_shared<QSignalBlocker>(edit);
-    ui->edtKTarih1->setDate(f.KTarih1);
-    ui->edtKTarih2->setDate(f.KTarih2);
-    ui->edtATarih1->setDate(f.ATarih1);
-    ui->edtATarih2->setDate(f.ATarih2);
-    ui->edtASaat1->setTime(f.ASaat1);
-    ui->edtASaat2->setTime(f.ASaat2);
-    ui->edtCTarih1->setDate(f.CTarih1);
-    ui->edtCTarih2->setDate(f.CTarih2);
-    ui->edtTarih1->setDate(f.Tarih1);
-    ui->edtTarih2->setDate(f.Tarih2);
-    ui->edtTarih->setDate(f.Tarih);
-    ui->edtGTarih1->setDate(f.GTarih1);
-    ui->edtGTarih2->setDate(f.GTarih2);
-    ui->edtMTarih1->setDate(f.MTarih1);
-    ui->edtMTarih2->setDate(f.MTarih2);
-    ui->edtAyTarih1->setDate(f.AyTarih1);
-    ui->edtAyTarih2->setDate(f.AyTarih2);
-    if (f.KasaIndex >= 0 && f.KasaIndex < ui->cbKasa->count())
-        ui->cbKasa->setCurrentIndex(f.KasaIndex);
+    m_filterBar->SetFilters(filters);
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "FilterPanels.h"
 #include "FrameHost.h"
+#include "StartScreen.h"
+#include "WindowServices.h"
 
 #include <QDate>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -13,53 +13,63 @@
 namespace Ui {
 class Tafrm;
 }
-class QGraphicsOpacityEffect;
-class QLabel;
-class QPropertyAnimation;
-class QTableWidget;
-class TDMod;
-class TMainListModel;
-class TMainListView;
+class TEditModeController;
+class TFilterBar;
 class TRecordFrame;
 class TReportFrame;
-class TSkinFMXComboBox;
-class TSkinFMXEdit;
-class TSkinFMXTimeEdit;
-class TfmEnabled;
-class TfmNewAdd;
+struct TSearchCall;
+struct TTabRow;
 
 // The main window, the program's only window. Its left column holds the
 // icon menu, the filter bar, the title with the search edit and the list of
 // the current tab; its right side hosts the working frames (TFrameHost over
-// Panel). The tab code (TDMod::ActiveTab) decides which frame and which list
-// are shown.
-class Tafrm : public QMainWindow
+// Panel). The tab code (TDMod::ActiveTab) and its row in the tab table
+// decide which frame and which list are shown.
+//
+// The window works through three parts: the filter bar (TFilterBar), edit
+// mode with the backdrop, the back key and the sub-forms
+// (TEditModeController), and the start screen with its timers
+// (TStartScreen); the members below keep their names and forward to them.
+// The frames see the window only as TWindowServices.
+class Tafrm : public QMainWindow, public TWindowServices
 {
     Q_OBJECT
+
+    // First, so that the timer forwarders below can refer to it.
+    TStartScreen m_start;
+
 public:
     // frames: the makers of the hosted frames (the program's by default).
     explicit Tafrm(TDMod &dmod, const TFrameFactory &frames = ProgramFrames(),
                    QWidget *parent = nullptr);
     ~Tafrm() override;
 
-    TDMod &DMod() const { return m_dmod; }
-    TFrameHost &Host() const { return *m_host; }
+    // --- What the frames get (TWindowServices) --------------------------
+    void New() override;
+    void Edit() override;
+    void Cancel() override;
+    void NewAddButtonHide() override;
+    void NewAddButtonShow() override;
+    void OpenSubForm(TFrameKind kind, QWidget *sender) override;
+    void SubFormClosed(THostedFrame *frame) override;
+    TSubFormState SubFormState() const override;
+    void SetSubFormState(TSubFormState state) override;
+    TBackState BackState() const override;
+    void SetBackState(TBackState state) override;
+    TMainListModel &ListItems() const override;
+    TFilterDates Filters() const override;
+    TFrameHost &Host() const override { return *m_host; }
+    TDMod &DMod() const override { return m_dmod; }
+    void TabMenu(int tab) override;
+    void LoginHandOver() override;
 
-    // --- Shared state ---------------------------------------------------
-    // What Escape or the back key does: 1 consume, 2 close the picker,
-    // 3 close the open sub-form; 0 and others nothing.
-    int BackState = 0;
-    // 1 while a sub-form or an in-place frame switch is in progress over a
-    // record frame: edit and cancel do nothing then, and the frames' show
-    // operations skip their list loading.
-    int Tag = 0;
     // The caption tTitle puts on the window 500 ms after a tab change.
     QString WindowCaption;
 
-    // Login hand-over and the delayed caption.
-    QTimer tLogin;   // 150 ms after the first show: the login frame
-    QTimer tLogin2;  // started by the login frame once the user may work
-    QTimer tTitle;   // 500 ms after a tab change: the caption
+    // Login hand-over (the start screen's) and the delayed caption.
+    QTimer &tLogin;   // 150 ms after the first show: the login frame
+    QTimer &tLogin2;  // started by the login frame's hand-over
+    QTimer tTitle;    // 500 ms after a tab change: the caption
 
     // Hooks of neighbouring parts. AutoNetUploading runs on each tab change
     // while online (a synchronisation round when one is due);
@@ -68,7 +78,6 @@ public:
     std::function<void(const QDate &first, const QDate &last)> BuildRentalCalendar;
 
     // --- Navigation -----------------------------------------------------
-    void TabMenu(int tab);
     void MenuText();
     void ArapcaSetting();
     // Shows the filter panel and the list of a tab and shows or hides the
@@ -86,36 +95,14 @@ public:
     bool FormKeyUp(int key);
 
     // --- Edit mode ------------------------------------------------------
-    void New();
-    void Edit();
-    void Cancel();
-    void NewAddButtonHide();
-    void NewAddButtonShow();
     void btnYeniClick();
     void AddButtonClick();
     void BackRectangleClick();
     bool BackdropShown() const;
 
-    // --- Sub-forms ------------------------------------------------------
-    // Opens a record frame as a sub-form for a lookup control.
-    void OpenSubForm(TFrameKind kind, QWidget *sender);
-    // Called by a sub-form's own close.
-    void SubFormClosed(TRecordFrame *frame);
-    TRecordFrame *OpenSubFormFrame() const;
-
-    // --- What the frames read -------------------------------------------
+    // --- The frames of the tabs -------------------------------------------
     TRecordFrame *RecordFrameOfTab(int tab) const;
     TReportFrame *ReportFrame() const;
-    TMainListView *Liste() const;
-    TMainListModel &ListItems() const;
-    QLabel *Title() const;
-    TSkinFMXEdit *edtArama() const;
-    TSkinFMXComboBox *cbKasa() const;
-    QTableWidget *sgMusait() const;
-    TfmNewAdd *fmNewAdd() const;
-    // nullptr until edit mode first needs it.
-    TfmEnabled *fmEnabled() const;
-    TFilterDates Filters() const;
     void SetFilters(const TFilterDates &filters);
 
     // --- Handlers -------------------------------------------------------
@@ -124,35 +111,26 @@ public:
     void tTitleTimer();
     void saiAnimatedLogoAnimationFinished();
     void fanFadeOutTransitionFinish();
-    // The search of a time edit of the car filter, after a user change only.
-    void edtSaatChange(TSkinFMXTimeEdit *edit);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
-    void FormShow();
     void FormResize();
-    void ConnectFilterBar();
-    void ShowTabFrame(int tab, TFrameKind kind);
-    void PlaceAddButton();
-    void ShowBackdrop();
-    void SetFill(QRgb argb);
-    QList<QWidget *> FilterPanels() const;
-    QWidget *FilterPanel(TFilterPanel panel) const;
+    void ShowTabFrame(const TTabRow &row);
+    void RunListCall(const TSearchCall &call);
+    // The window caption: message 1, the platform name, a blank and the
+    // screen title.
+    QString CaptionText() const;
 
     std::unique_ptr<Ui::Tafrm> ui;
     TDMod &m_dmod;
     std::unique_ptr<TFrameHost> m_host;
-    QPointer<TfmEnabled> m_fmEnabled;
-    QPointer<TRecordFrame> m_subForm;
-    QGraphicsOpacityEffect *m_logoOpacity = nullptr;
-    QPropertyAnimation *fanFadeOutTransition = nullptr;
-    QList<QObject *> m_popups; // the filter bar's calendars and account list
+    std::unique_ptr<TFilterBar> m_filterBar;
+    std::unique_ptr<TEditModeController> m_editMode;
     int m_listTab = 0;
     bool m_shown = false;
 };

@@ -1,0 +1,78 @@
+#include "LookupControls.h"
+
+#include "InterposerObject.h"
+
+namespace {
+
+QString ControlText(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->currentText();
+    return {};
+}
+
+void SetControlText(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->setCurrentText(text); // an editable combo shows it; a list selects it
+}
+
+QVariant KeyOf(QWidget *control, const TControlTags &tags, int mode)
+{
+    switch (mode) {
+    case LookupById:
+        return tags.HelpContext();
+    case LookupByCode:
+        return ControlText(control).toUpper();
+    default: {
+        bool ok = false;
+        const int id = ControlText(control).trimmed().toInt(&ok);
+        return ok ? QVariant(id) : QVariant();
+    }
+    }
+}
+
+} // namespace
+
+bool LookupControlText(TLookupCaches &lookups, QWidget *control, TLookupKind kind, int mode)
+{
+    auto *tags = dynamic_cast<TControlTags *>(control);
+    if (!tags)
+        return false;
+    const std::optional<TLookupRow> row =
+        lookups.Lookup(kind, static_cast<TLookupMode>(mode), KeyOf(control, *tags, mode));
+    if (!row) {
+        tags->SetHelpContext(0);
+        return false;
+    }
+    SetControlText(control, row->Text);
+    tags->SetHelpContext(row->Id);
+    return tags->HelpContext() > 0;
+}
+
+void FillAccountCombo(const TLookupCaches &lookups, TSkinFMXComboBox *combo, int kind, bool selectDefault)
+{
+    if (!combo || (kind != 1 && kind != 2))
+        return;
+    const QStringList &names = kind == 1 ? lookups.AccountNames1() : lookups.AccountNames2();
+    const QStringList &ids = kind == 1 ? lookups.AccountIds1() : lookups.AccountIds2();
+    combo->SetTag(1); // the forms' change handlers skip their own lookup meanwhile
+    combo->setUpdatesEnabled(false);
+    combo->clear();
+    combo->addItems(names);
+    if (selectDefault) {
+        const int index = names.size() == 2 ? 1 : 0;
+        combo->setCurrentIndex(index);
+        combo->SetHelpContext(ids.value(index).toInt()); // 0 when not a number
+    } else {
+        combo->setCurrentIndex(-1);
+    }
+    combo->setEnabled(true);
+    combo->setVisible(true);
+    combo->setUpdatesEnabled(true);
+    combo->SetTag(0);
+}

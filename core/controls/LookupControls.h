@@ -1,0 +1,22 @@
+#pragma once
+#include "LookupCaches.h"
+
+class QWidget;
+class TSkinFMXComboBox;
+
+// The fields' side of the lookup caches: what a lookup edit or combo shows
+// for the record it names, and the account combos.
+
+// Fills a lookup field's text and id from the record of a kind; the field is
+// a change-tracking edit or combo box (else nothing happens). The key comes
+// from the field by the mode: the id in its help context, the code typed in
+// it (upper-cased), or an id typed in it. True when a record was found
+// (help context > 0); otherwise the help context becomes 0 and the text
+// stays. The rows stay in SQLListe3.
+bool LookupControlText(TLookupCaches &lookups, QWidget *control, TLookupKind kind, int mode);
+
+// Fills an account combo with the bank (kind 1) or card (kind 2) accounts.
+// With selectDefault a single account is chosen (else the empty entry) and
+// its id goes into the combo's help context. The combo's Tag is 1 while it
+// is being filled.
+void FillAccountCombo(const TLookupCaches &lookups, TSkinFMXComboBox *combo, int kind, bool selectDefault);

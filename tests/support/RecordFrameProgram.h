@@ -1,0 +1,97 @@
+#pragma once
+// A logged-in program around one record frame: its own database copy, the
+// data module and sync side aimed at a fake server, and the main window on
+// the frame's tab (stand-ins for every other frame).
+#include "DBModul.h"
+#include "FakePlatform.h"
+#include "FakeSyncServer.h"
+#include "InterposerObject.h"
+#include "LanguageLists.h"
+#include "RecordFrame.h"
+#include "RequestLine.h"
+#include "StandInFrame.h"
+#include "SyncModule.h"
+#include "SyncStartupNetwork.h"
+#include "TestDatabase.h"
+#include "Toast.h"
+#include "anaFrm.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+struct TRecordFrameProgram
+{
+    TRecordFrameProgram(TFrameKind kind, TFrameFactory::TMaker maker, int tab)
+    {
+        QVERIFY(server.Listen());
+        QVERIFY(file.IsValid());
+        file.Db().Disconnect();
+        dmod.Db.SetCredentials(QStringLiteral("sysdba"), QStringLiteral("masterkey"));
+        dmod.Db.SetDatabaseFile(file.File());
+        FillLanguageLists(2, dmod.Lang);
+        dmod.PlatformName = QStringLiteral("WIN");
+        dmod.ServerHost = QStringLiteral("127.0.0.1");
+        dmod.RequestOp = QStringLiteral("1");
+        sync.Ctx.ServerPort = server.Port();
+        RegisterStandInFrames(frames);
+        frames.Register(kind, std::move(maker));
+        w = std::make_unique<Tafrm>(dmod, frames);
+        SetToastHost(w->Host().Panel());
+        // As after the login of user 7 of company 12.
+        dmod.SessionFID = QStringLiteral("12");
+        dmod.SessionUID = QStringLiteral("7");
+        dmod.SessionPass = QStringLiteral("pw");
+        sync.Upload.Cancel = [this] { w->Cancel(); };
+        sync.Ctx.Toast = ShowToast;
+        w->show();
+        w->tLogin.stop();
+        w->tLogin2Timer();
+        w->tTitle.stop();
+        w->TabMenu(tab);
+        w->tTitle.stop();
+    }
+    ~TRecordFrameProgram()
+    {
+        // Frames go before the sync side they registered with.
+        SetToastHost(nullptr);
+        w.reset();
+    }
+
+    template <class T> T *Frame(TFrameKind kind) const { return w->Host().FrameAs<T>(kind); }
+    bool Wait(TWorker &worker)
+    {
+        QSignalSpy finished(&worker, &TWorker::Finished);
+        return finished.wait(10000);
+    }
+    bool WaitInsert() { return Wait(sync.Upload.thNetInstall); }
+    bool WaitUpdate() { return Wait(sync.Upload.thNetUpdate); }
+    // The payloads of the uploads the server received.
+    QStringList Inserts() const
+    {
+        QStringList payloads;
+        for (const TRequestLine &r : server.Requests(TOperation::InsertUpload))
+            payloads << r.Payload;
+        return payloads;
+    }
+    // The SET lists of the updates, each after its "id=Nº".
+    QStringList Updates() const
+    {
+        QStringList payloads;
+        for (const TRequestLine &r : server.Requests(TOperation::UpdateUpload))
+            payloads << r.Payload;
+        return payloads;
+    }
+    QString Row(const QString &sql) { return dmod.Db.QueryScalar(sql); }
+    bool Editing(const TRecordFrame &frame) const { return frame.btncancel && !frame.btncancel->isHidden(); }
+
+    TFakeSyncServer server;
+    TTestDatabase file;
+    TFakePlatform platform; // 21.12.2026 10:00
+    TSyncStartupNetwork network;
+    TDMod dmod{platform, network};
+    TSyncModule sync{dmod, network};
+    TFrameFactory frames;
+    std::unique_ptr<Tafrm> w;
+};

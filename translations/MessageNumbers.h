@@ -1,0 +1,14 @@
+#pragma once
+
+// Entries of MsgList that more than one place of the program shows, by what
+// they say (English text in brackets). A number used in one place only
+// stays there with its text beside it.
+namespace Msg {
+inline constexpr int WindowCaption = 1;   // "Quelvarin Management -": the window caption's start
+inline constexpr int New = 3;             // "New": the title while a new record is begun
+inline constexpr int RentalCar = 4;       // "Rental Car": the rentals' title, the window's first title
+inline constexpr int Edit = 12;           // "Edit": the title while a record is edited, the edit button
+inline constexpr int RentalStates = 24;   // the case fragment naming the rental states
+inline constexpr int CarOwnerKinds = 42;  // the case fragment naming the car owner kinds
+inline constexpr int NoConnection = 183;  // "No Internet connection"
+} // namespace Msg
