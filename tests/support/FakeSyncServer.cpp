@@ -290,6 +290,6 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
         return QStringLiteral("1");
     default:
-        return std::nullopt;
+        return m_accounts.Reply(r);
     }
 }

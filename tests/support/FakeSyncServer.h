@@ -1,4 +1,5 @@
 #pragma once
+#include "FakeAccounts.h"
 #include "RequestLine.h"
 
 #include <QList>
@@ -68,6 +69,10 @@ public:
     int Connections() const;
     void ClearRecords();
 
+    // Real mode's companies and users (registration, approval, login check,
+    // restore, the user and country lists).
+    TFakeAccounts &Accounts() { return m_accounts; }
+
     // Real mode: the company's change lines as served by the download.
     QStringList ChangeLog(const QString &company) const;
     // Adds a change to the company's log as another device would have;
@@ -95,6 +100,7 @@ private:
     int m_batchSize = 20;
     QMap<QString, QStringList> m_changeLog;     // company -> change lines
     QMap<QString, int> m_nextId;                // company + table -> last id
+    TFakeAccounts m_accounts;
 
     quint16 m_port = 0;
     std::unique_ptr<QThread> m_thread;
