@@ -47,6 +47,12 @@ QString TRequestChannel::ConDBGet(const QString &line, bool *replied)
     return result;
 }
 
+void TRequestChannel::ForgetRequest(const QString &line)
+{
+    m_ctx.RecentRequests.removeIf(
+        [&line](const QString &sent) { return sent.compare(line, Qt::CaseInsensitive) == 0; });
+}
+
 QString TRequestChannel::NetGenel(const QString &op, const QString &payload, bool *replied)
 {
     const TRequestLine line{op, RequestTag10(), m_ctx.SessionFID, RequestTag10(),

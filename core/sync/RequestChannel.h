@@ -22,6 +22,9 @@ public:
     // within the window (nothing sent); "0" after a failure (toast shown).
     // *replied tells whether a reply line came back.
     QString ConDBGet(const QString &line, bool *replied = nullptr);
+    // The line counts as not sent recently: the next ConDBGet of it goes out
+    // even within the duplicate window (a query repeated on purpose).
+    void ForgetRequest(const QString &line);
 
     // A request under the general tag with the session's identity.
     QString NetGenel(const QString &op, const QString &payload, bool *replied = nullptr);

@@ -21,6 +21,7 @@ TSyncModule::TSyncModule(TDMod &dmod, TSyncStartupNetwork &startup)
     , Discovery(Ctx)
     , Upload(Ctx, Tables, Channel)
     , Round(Ctx)
+    , Places(Ctx)
 {
     g_instance = this;
     startup.Attach(Channel, Discovery);
