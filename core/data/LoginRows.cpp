@@ -31,7 +31,8 @@ std::optional<TLoginRows::TLogin> LoginOf(TDatabase &db, const QString &sql, con
         return std::nullopt;
     TListResult &r = db.SQLListe();
     TLoginRows::TLogin login{r.Text(QStringLiteral("UID")), r.Text(QStringLiteral("FID")),
-                             r.Text(QStringLiteral("YETKI")), r.Text(QStringLiteral("EMAIL"))};
+                             r.Text(QStringLiteral("YETKI")), r.Text(QStringLiteral("EMAIL")),
+                             r.Text(QStringLiteral("ADI"))};
     r.Close();
     return login;
 }
@@ -45,13 +46,13 @@ bool Ok(const QString &result)
 
 std::optional<TLoginRows::TLogin> TLoginRows::SessionRow()
 {
-    return LoginOf(m_db, QStringLiteral("Select FIRST 1 UID, FID, YETKI, EMAIL from YUSERS "
+    return LoginOf(m_db, QStringLiteral("Select FIRST 1 UID, FID, YETKI, EMAIL, ADI from YUSERS "
                                         "where DURUM > 0 and UID > 0 and FID > 0"));
 }
 
 std::optional<TLoginRows::TLogin> TLoginRows::AnyLoginRow()
 {
-    return LoginOf(m_db, QStringLiteral("Select FIRST 1 UID, FID, YETKI, EMAIL from YUSERS where UID > 0"));
+    return LoginOf(m_db, QStringLiteral("Select FIRST 1 UID, FID, YETKI, EMAIL, ADI from YUSERS where UID > 0"));
 }
 
 QString TLoginRows::CompanyId()
@@ -85,7 +86,7 @@ std::optional<TLoginRows::TLogin> TLoginRows::Match(const QString &email, const 
 {
     if (email.isEmpty() || password.isEmpty())
         return std::nullopt;
-    if (m_db.OpenList(QStringLiteral("Select UID, FID, YETKI, EMAIL, PASS, PHASH from YUSERS "
+    if (m_db.OpenList(QStringLiteral("Select UID, FID, YETKI, EMAIL, ADI, PASS, PHASH from YUSERS "
                                      "where DURUM > 0 and EMAIL = ?"),
                       {email})
         <= 0)
@@ -99,7 +100,8 @@ std::optional<TLoginRows::TLogin> TLoginRows::Match(const QString &email, const 
                                            : VerifyPassword(password, key);
         if (matches && IdAboveZero(r.Text(QStringLiteral("UID")))) {
             found = TLogin{r.Text(QStringLiteral("UID")), r.Text(QStringLiteral("FID")),
-                           r.Text(QStringLiteral("YETKI")), r.Text(QStringLiteral("EMAIL"))};
+                           r.Text(QStringLiteral("YETKI")), r.Text(QStringLiteral("EMAIL")),
+                           r.Text(QStringLiteral("ADI"))};
             old = key.isEmpty();
         }
     }

@@ -25,7 +25,7 @@ public:
 
     struct TLogin
     {
-        QString Uid, Fid, Yetki, Email;
+        QString Uid, Fid, Yetki, Email, Name;
     };
 
     // E-mail of the active login row (DURUM > 0), of a waiting one (0).

@@ -249,7 +249,8 @@ void TfmLogin::LoginOpen()
     const QString email = rows.SessionEmail();
     d.SessionEmail = email == SqlFailed ? QString() : email;
     if (!d.SessionEmail.isEmpty()) {
-        if (const std::optional<TLoginRows::TLogin> session = rows.SessionRow()) {
+        const std::optional<TLoginRows::TLogin> session = rows.SessionRow();
+        if (session) {
             d.SessionFID = session->Fid;
             d.SessionUID = session->Uid;
         }
@@ -264,10 +265,15 @@ void TfmLogin::LoginOpen()
         // check (the user list of the line below).
         if (!remembered.isEmpty())
             d.SessionPass = remembered;
+        // The company's user list may not be here yet (a fresh registration):
+        // the login row knows its own user's name.
+        QString userName = d.Lookups.UserNameById(d.SessionUID);
+        if (userName.isEmpty() && session)
+            userName = session->Name;
         if (const std::optional<TLoginRows::TCompanyLine> company = rows.ActiveCompany())
             ui->lblbilgi->setText(Message(M::FirmId) + QLatin1Char(' ') + company->Code + QStringLiteral("\r\n")
-                                  + Message(M::User) + QLatin1Char(' ') + d.Lookups.UserNameById(d.SessionUID)
-                                  + QStringLiteral("\r\n") + company->Name);
+                                  + Message(M::User) + QLatin1Char(' ') + userName + QStringLiteral("\r\n")
+                                  + company->Name);
         ui->btnLogin->show();
         ui->btnKLogin->hide();
         ui->btnYeni->hide();
