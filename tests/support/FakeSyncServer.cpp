@@ -74,9 +74,15 @@ private:
             break;
         case A::NeverAnswer:
             break;
-        case A::OverLongLine:
-            Write(socket, *codec, QString(action.length, QLatin1Char('x')));
+        case A::OverLongLine: {
+            // In pieces, so that a line of any length costs the server little
+            // memory (the compressed bytes of repeated text are few).
+            const int piece = 1 << 20;
+            for (int sent = 0; sent < action.length; sent += piece)
+                socket->write(codec->Encode(QString(std::min(piece, action.length - sent), QLatin1Char('x'))));
+            socket->write(codec->Encode(QStringLiteral("\r\n")));
             break;
+        }
         }
     }
 
