@@ -119,8 +119,6 @@ void TDMod::DataModuleCreate()
 {
     SetIdentityDefaults();
     RecentRequests.clear();
-    DownloadedSql.clear();
-    DownloadedChangeNos.clear();
     MissingPictures.clear();
     FailedSyncSql.clear();
 

@@ -1,8 +1,8 @@
 #include "SyncContext.h"
 
-void TSyncContext::ShowNoConnection() const
+void TSyncContext::ShowMessageToast(int n) const
 {
-    const QString text = Message(183);
+    const QString text = Message(n);
     if (!text.isEmpty() && Toast)
         Toast(text, 250);
 }
