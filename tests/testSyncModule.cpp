@@ -15,6 +15,7 @@
 #include "TestDatabase.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -145,6 +146,7 @@ private slots:
     void loginTimerStartsRound();
     void twoDevicesStayInStep();
     void twoDevicesOnRentals();
+    void serverRestartKeepsIds();
     void realModeRefusesUnknownTable();
     void unknownUserFetchesTheUserList();
 };
@@ -323,6 +325,46 @@ void TestSyncModule::twoDevicesOnRentals()
     QCOMPARE(derived(b), derived(a));
     QCOMPARE(a.LocalChangeNo(), QStringLiteral("6"));
     QCOMPARE(b.LocalChangeNo(), QStringLiteral("6"));
+}
+
+// The project's server keeps what it issued in its state file: started again
+// on the same file it issues the next ids and goes on with the change log,
+// so the program's local inserts never meet an id that exists.
+void TestSyncModule::serverRestartKeepsIds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString state = dir.filePath(QStringLiteral("server.state"));
+    TDevice a(QStringLiteral("7"));
+    QStringList logBefore;
+    {
+        TFakeSyncServer server;
+        server.SetRealMode(true);
+        QVERIFY(server.SetStateFile(state));
+        QVERIFY(server.Listen());
+        a.session.Ctx.ServerPort = server.Port();
+        QVERIFY(a.Insert(QStringLiteral("0,'21.12.2026 10:30','tab\there \\ back',150.5,0,1"), QStringLiteral("KASA")));
+        QVERIFY(a.Insert(Policy(QStringLiteral("policy")), QStringLiteral("BAKIM")));
+        logBefore = server.ChangeLog(QStringLiteral("12"));
+    }
+    TFakeSyncServer server;
+    server.SetRealMode(true);
+    QVERIFY(server.SetStateFile(state));
+    QVERIFY(server.Listen());
+    QCOMPARE(server.ChangeLog(QStringLiteral("12")), logBefore);
+    a.session.Ctx.ServerPort = server.Port();
+    QVERIFY(a.Insert(QStringLiteral("0,'22.12.2026 09:00','second',10,0,1"), QStringLiteral("KASA")));
+    QCOMPARE(a.upload.PendingRecordId, QStringLiteral("2"));
+    QVERIFY(a.Insert(Policy(QStringLiteral("second policy")), QStringLiteral("BAKIM")));
+    QCOMPARE(a.upload.PendingRecordId, QStringLiteral("2"));
+
+    // A device that joins now receives everything, numbered on.
+    TDevice b(server, QStringLiteral("8"));
+    QVERIFY(b.Round());
+    QCOMPARE(b.LocalChangeNo(), QStringLiteral("4"));
+    QCOMPARE(b.Rows(QStringLiteral("KASA")), a.Rows(QStringLiteral("KASA")));
+    QCOMPARE(b.Rows(QStringLiteral("BAKIM")), a.Rows(QStringLiteral("BAKIM")));
+    QVERIFY(b.Rows(QStringLiteral("KASA")).contains(QStringLiteral("tab\there \\ back")));
 }
 
 void TestSyncModule::realModeRefusesUnknownTable()
