@@ -2,6 +2,7 @@
 #include "QuitOnSignal.h"
 #include "RentalFrames.h"
 #include "SyncModule.h"
+#include "SyncProgressTitle.h"
 #include "SyncStartupNetwork.h"
 #include "SystemPlatform.h"
 #include "Toast.h"
@@ -33,9 +34,14 @@ int main(int argc, char *argv[])
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());
-    // The window and the sync side meet only through these two hooks.
+    // The window and the sync side meet only through these hooks.
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
     sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };
+    // A long apply shows its count in the window's caption.
+    TSyncProgressTitle syncProgress(afrm);
+    sync.Ctx.ApplyProgress = [&syncProgress](qsizetype applied, qsizetype total) {
+        syncProgress.Show(applied, total);
+    };
     afrm.show();
     return app.exec();
 }
