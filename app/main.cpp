@@ -3,6 +3,7 @@
 #include "QuitOnSignal.h"
 #include "RentalFrames.h"
 #include "SyncModule.h"
+#include "SyncProgressTitle.h"
 #include "SyncStartupNetwork.h"
 #include "Toast.h"
 #include "anaFrm.h"
@@ -39,6 +40,11 @@ int main(int argc, char *argv[])
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
     sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };
     sync.Ctx.Toast = ShowToast;
+    // A long apply shows its count in the window's caption.
+    TSyncProgressTitle syncProgress(afrm);
+    sync.Ctx.ApplyProgress = [&syncProgress](qsizetype applied, qsizetype total) {
+        syncProgress.Show(applied, total);
+    };
     afrm.show();
     return app.exec();
 }

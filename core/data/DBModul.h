@@ -74,8 +74,6 @@ public:
     // Shared lists of the request channel, the synchronisation and the
     // pictures.
     QStringList RecentRequests;
-    QStringList DownloadedSql;
-    QStringList DownloadedChangeNos;
     QStringList FailedSyncSql;
     QStringList MissingPictures;
 

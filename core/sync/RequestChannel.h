@@ -33,8 +33,10 @@ public:
     QString NetGenelUpdate(const QString &code, const QString &payload);
     // "1" when the server deleted the record.
     QString NetDelete(const QString &table, const QString &id);
-    // Replaces the company's user rows with the server's list; a failed
-    // request changes nothing.
+    // Replaces the company's user rows with the server's list, in one
+    // transaction and only when every row of the reply reads as five literals
+    // of the user columns (values bound, never spliced): a failed request or
+    // a bad reply changes nothing.
     void GetDBUserNet();
     // Tells the server about a failure; the reply is not used.
     void ErrorReport(int code, const QString &text);
