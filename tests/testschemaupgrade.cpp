@@ -73,6 +73,14 @@ void AddRental(TDatabase &db, int id, int car, const QDateTime &from, const QDat
          {id, from, to, customer, car, durum, to});
 }
 
+// The total is the database's own: a rental gets a given total by its
+// one-off cost.
+void PriceAt(TDatabase &db, int id, int total)
+{
+    Exec(db, "update KIRALAMA set GKIRA=0, EKMASRAF=? where ID=?", {total, id});
+    QCOMPARE(db.QueryScalar("select TOPLAM from KIRALAMA where ID=?", {id}), QString::number(total));
+}
+
 } // namespace
 
 class TestSchemaUpgrade : public QObject
@@ -109,12 +117,13 @@ void TestSchemaUpgrade::upgradePaths_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("shipped 10") << 10 << 20;
-    QTest::newRow("13") << 13 << 20;
+    QTest::newRow("shipped 10") << 10 << CurrentSchemaVersion;
+    QTest::newRow("13") << 13 << CurrentSchemaVersion;
     QTest::newRow("14 has no step") << 14 << 14;
-    QTest::newRow("15") << 15 << 20;
-    QTest::newRow("19") << 19 << 20;
-    QTest::newRow("current 20") << 20 << 20;
+    QTest::newRow("15") << 15 << CurrentSchemaVersion;
+    QTest::newRow("19") << 19 << CurrentSchemaVersion;
+    QTest::newRow("20, the books of the older logic") << 20 << CurrentSchemaVersion;
+    QTest::newRow("current") << CurrentSchemaVersion << CurrentSchemaVersion;
 }
 
 void TestSchemaUpgrade::upgradePaths()
@@ -129,7 +138,7 @@ void TestSchemaUpgrade::upgradePaths()
     QCOMPARE(Version(t.Db()), to);
     if (from == to)
         QVERIFY2(statements.isEmpty(), qPrintable(statements.join('\n')));
-    const bool upgraded = to == 20;
+    const bool upgraded = to == CurrentSchemaVersion;
     QCOMPARE(HasRelation(t.Db(), "TRANSFER"), upgraded);
     QCOMPARE(HasProcedure(t.Db(), "ARABABULDURUM"), upgraded);
 }
@@ -140,7 +149,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     UpgradeSchema(db, 10, NoServer);
-    QCOMPARE(Version(db), 20);
+    QCOMPARE(Version(db), CurrentSchemaVersion);
     for (const char *table : {"XCOUNTRIES", "XSTATES", "XCITIES", "TRANSFER"})
         QVERIFY2(HasRelation(db, table), table);
     for (const char *trigger : {"TRANSFER_BI", "TRANSFER_AU", "ARABA_AU1", "KIRALAMA_AI", "KIRALAMA_AU"})
@@ -163,7 +172,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
 void TestSchemaUpgrade::everyStatementSucceeds_data()
 {
     QTest::addColumn<int>("from");
-    for (int v : {10, 13, 15, 19})
+    for (int v : {10, 13, 15, 19, 20})
         QTest::newRow(qPrintable(QString::number(v))) << v;
 }
 
@@ -207,7 +216,7 @@ void TestSchemaUpgrade::changeCounterReset()
     Exec(t.Db(), "update TUPDATE set KID=5000 where TID=0");
     UpgradeSchema(t.Db(), 15, [&](const QString &, const QString &, const QString &) { return reply; });
     QCOMPARE(t.Db().QueryScalar("select KID from TUPDATE where TID=0"), counter);
-    QCOMPARE(Version(t.Db()), 20);
+    QCOMPARE(Version(t.Db()), CurrentSchemaVersion);
 }
 
 void TestSchemaUpgrade::countRequestUsesTheLoginRow()
@@ -262,7 +271,7 @@ void TestSchemaUpgrade::odometerCounters()
     QFETCH(int, km);
     QFETCH(int, kml);
     QFETCH(int, kmb);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -291,7 +300,7 @@ void TestSchemaUpgrade::rentalSetsOdometer()
     QFETCH(int, handover);
     QFETCH(QString, update);
     QFETCH(int, carKm);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -310,7 +319,7 @@ void TestSchemaUpgrade::rentalSetsOdometer()
 
 void TestSchemaUpgrade::transferTotals()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     Exec(db, "insert into TRANSFER (ID, TARIH1, TARIH2, MID, TUTAR1, TUTAR2, TOPLAM, DURUM, UID) values (77, ?, ?, 1, 40, 60, 999, 0, 1)",
@@ -328,7 +337,7 @@ void TestSchemaUpgrade::transferTotals()
 
 void TestSchemaUpgrade::countryEmoji()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB9\xF0\x9F\x87\xB7");
     Exec(t.Db(), "insert into XCOUNTRIES (ID, NAME, EMOJI) values (90, ?, ?)", {QStringLiteral("Türkiye"), flag});
@@ -358,7 +367,7 @@ void TestSchemaUpgrade::availabilityTiers()
 {
     QFETCH(int, minutes);
     QFETCH(QString, price);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     AddCar(t.Db(), 1);
     const QDateTime from = At(1);
@@ -393,7 +402,7 @@ void TestSchemaUpgrade::overlapRule()
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
     QFETCH(bool, overlaps);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -407,7 +416,7 @@ void TestSchemaUpgrade::overlapRule()
 
 void TestSchemaUpgrade::availabilityCounts()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Can");
@@ -437,7 +446,7 @@ void TestSchemaUpgrade::availabilityCounts()
 
 void TestSchemaUpgrade::monthlyRentalSums()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -450,7 +459,7 @@ void TestSchemaUpgrade::monthlyRentalSums()
     AddRental(db, 4, 1, At(5), At(6), 5);
     const QList<std::pair<int, int>> totals = {{1, 300}, {2, 1000}, {3, 200}, {4, 50}};
     for (const auto &[id, total] : totals)
-        Exec(db, "update KIRALAMA set TOPLAM=? where ID=?", {total, id});
+        PriceAt(db, id, total);
 
     QCOMPARE(db.OpenList("select * from KIRAAYLIK(?, ?)", {QDate(2026, 11, 1), QDate(2027, 1, 31)}), 3);
     QStringList rows;
@@ -461,7 +470,7 @@ void TestSchemaUpgrade::monthlyRentalSums()
 
 void TestSchemaUpgrade::transferList()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Deniz");
@@ -483,7 +492,7 @@ void TestSchemaUpgrade::transferList()
 
 void TestSchemaUpgrade::transferMonthlySums()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     // state: first leg 100, last leg 50 each.
@@ -501,7 +510,7 @@ void TestSchemaUpgrade::transferMonthlySums()
 
 void TestSchemaUpgrade::carIncome()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Ece");
@@ -514,7 +523,7 @@ void TestSchemaUpgrade::carIncome()
     AddRental(db, 5, 2, At(8), At(9), 0);          // pre-reservation: not counted
     const QList<std::pair<int, int>> totals = {{1, 100}, {2, 300}, {3, 120}, {4, 999}, {5, 999}};
     for (const auto &[id, total] : totals)
-        Exec(db, "update KIRALAMA set TOPLAM=? where ID=?", {total, id});
+        PriceAt(db, id, total);
 
     QCOMPARE(db.OpenList("select * from ARABAKAZANC(?, ?) order by ARABAID", {QDate(2026, 12, 1), QDate(2026, 12, 31)}), 2);
     QStringList rows;

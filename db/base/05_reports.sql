@@ -1,4 +1,5 @@
-/* Lists and reports read by the program. All read only.
+/* Lists and reports read by the program. All read only. Written so that the
+   upgrade can run this script again on an existing file.
 
    Dates: "from" and "to" are whole days, both included. A text argument is
    applied with LIKE to upper-cased columns; the program upper-cases it.
@@ -22,7 +23,7 @@
 SET TERM ^ ;
 
 /* 'dd.mm.yyyy hh:nn:ss' */
-CREATE FUNCTION TARIH_METIN (T TIMESTAMP)
+CREATE OR ALTER FUNCTION TARIH_METIN (T TIMESTAMP)
 RETURNS VARCHAR(19)
 AS
 BEGIN
@@ -34,14 +35,14 @@ BEGIN
     || LPAD(CAST(FLOOR(EXTRACT(SECOND FROM T)) AS INTEGER), 2, '0');
 END^
 
-CREATE FUNCTION CARI_ISLEMTIPI (CID SMALLINT)
+CREATE OR ALTER FUNCTION CARI_ISLEMTIPI (CID SMALLINT)
 RETURNS SMALLINT
 AS
 BEGIN
   RETURN CASE CID WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 5 ELSE 0 END;
 END^
 
-CREATE FUNCTION CARI_DURUM (CID SMALLINT, TTARIH TIMESTAMP, TARIH2 TIMESTAMP)
+CREATE OR ALTER FUNCTION CARI_DURUM (CID SMALLINT, TTARIH TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS SMALLINT
 AS
 BEGIN
@@ -53,7 +54,7 @@ BEGIN
 END^
 
 /* Texts of the lists, Turkish for language 1, English otherwise. */
-CREATE FUNCTION LISTE_METIN (DIL SMALLINT, KOD SMALLINT)
+CREATE OR ALTER FUNCTION LISTE_METIN (DIL SMALLINT, KOD SMALLINT)
 RETURNS VARCHAR(20)
 AS
 BEGIN
@@ -63,7 +64,7 @@ BEGIN
 END^
 
 /* A rental's balance from its entries: collections minus debits. */
-CREATE PROCEDURE KIRA_ODEME (KIRAID INTEGER)
+CREATE OR ALTER PROCEDURE KIRA_ODEME (KIRAID INTEGER)
 RETURNS (BAKIYE NUMERIC(15, 2), TAHSIL NUMERIC(15, 2))
 AS
 BEGIN
@@ -81,15 +82,15 @@ END^
    touches the range (5 when it was returned within it). TARIH is the moment
    the group is about: the start for 0, 1, 2 and 6, the planned return for 3
    and 4, the return for 5 and 7. TID is the payment state from the rental's
-   account: -1 nothing collected and money owed, 1 partly paid, 2 settled. */
-CREATE PROCEDURE KIRALIKBUL (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
+   account: -1 nothing collected and money owed, 1 partly paid, 2 settled.
+   The rows of KIRALIKBUL below, unordered, with the rental's start BASLA. */
+CREATE OR ALTER PROCEDURE KIRALIK_SATIRLAR (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
-         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT)
+         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT, BASLA TIMESTAMP)
 AS
   DECLARE T1 TIMESTAMP;
   DECLARE T2 TIMESTAMP;
   DECLARE SIMDI TIMESTAMP;
-  DECLARE BASLA TIMESTAMP;
   DECLARE PLANLI TIMESTAMP;
   DECLARE DONUS TIMESTAMP;
   DECLARE BAKIYE NUMERIC(15, 2);
@@ -107,7 +108,6 @@ BEGIN
       WHERE (K.TARIH1 < :T2 AND COALESCE(IIF(K.DURUM IN (3, 4), K.TTARIH, K.TARIH2), K.TARIH1) >= :T1)
          OR (K.DURUM = 2 AND K.TARIH2 < :SIMDI)
          OR (K.DURUM IN (3, 4) AND COALESCE(K.TTARIH, K.TARIH2) < :T2)
-      ORDER BY K.TARIH1, K.ID
       INTO :ID, :DURUM, :BASLA, :PLANLI, :DONUS, :ADI, :ARABA, :SAHIBI
   DO
   BEGIN
@@ -146,11 +146,27 @@ BEGIN
   END
 END^
 
+/* The rental list walks its rows and starts a group at every change of D,
+   so the rows come group by group in the order of the groups (D 0 to 7),
+   each group by the rentals' start. */
+CREATE OR ALTER PROCEDURE KIRALIKBUL (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
+RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
+         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT)
+AS
+BEGIN
+  FOR SELECT ID, TARIH, ADI, ARABA, SAHIBI, D, TID, DURUM
+      FROM KIRALIK_SATIRLAR (:TARIH1, :TARIH2)
+      ORDER BY D, BASLA, ID
+      INTO :ID, :TARIH, :ADI, :ARABA, :SAHIBI, :D, :TID, :DURUM
+  DO
+    SUSPEND;
+END^
+
 /* A customer's statement (MID, Null, Null: every line; MID, 1, Null: the
    settled lines) or a rental's (MID, 1, rental id: the settled lines entered
    for the rental and its debit, whoever the customer). Lines in time order,
    then the balance line. */
-CREATE PROCEDURE MUSCARIRAPOR (MID INTEGER, TUR SMALLINT, KID INTEGER)
+CREATE OR ALTER PROCEDURE MUSCARIRAPOR (MID INTEGER, TUR SMALLINT, KID INTEGER)
 RETURNS (ID INTEGER, STARIH TIMESTAMP, ACIKLAMA VARCHAR(100), ISLEMTIPI SMALLINT,
          ALACAK NUMERIC(15, 2), BORC NUMERIC(15, 2), GTUTAR NUMERIC(15, 2),
          DURUM SMALLINT)
@@ -210,7 +226,7 @@ END^
    T 3 the scheduled collections and open fines, T 4 the scheduled payments,
    due within the range. ARA ("%text%" or empty) filters customers by name,
    code, phone or tax number; DIL names a fine's line. */
-CREATE PROCEDURE MUSCARI (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100), DIL SMALLINT)
+CREATE OR ALTER PROCEDURE MUSCARI (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100), DIL SMALLINT)
 RETURNS (ID INTEGER, MID INTEGER, ADI VARCHAR(100), TARIH TIMESTAMP,
          MEBLA NUMERIC(15, 2), DURUM SMALLINT, T SMALLINT)
 AS
@@ -264,7 +280,7 @@ END^
 /* Month by month (one row per ZTARIH row within the range): TAHSILAT the
    collections of the month, KALAN the scheduled collections and open fines
    falling due in it, TOPLAM their sum. */
-CREATE PROCEDURE CARIAYLIK (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE CARIAYLIK (TARIH1 DATE, TARIH2 DATE)
 RETURNS (GUN INTEGER, AY INTEGER, YIL INTEGER, TAHSILAT NUMERIC(15, 2),
          KALAN NUMERIC(15, 2), TOPLAM NUMERIC(15, 2))
 AS
@@ -295,7 +311,7 @@ END^
 
 /* Every account line of the range in time order; GTUTAR is the customer's
    balance after the line. */
-CREATE PROCEDURE CARIAYLIKRAPOR (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE CARIAYLIKRAPOR (TARIH1 DATE, TARIH2 DATE)
 RETURNS (ID INTEGER, STARIH TIMESTAMP, ACIKLAMA VARCHAR(100), ISLEMTIPI SMALLINT,
          ALACAK NUMERIC(15, 2), BORC NUMERIC(15, 2), GTUTAR NUMERIC(15, 2),
          DURUM SMALLINT)
@@ -333,7 +349,7 @@ END^
 /* Net movement of every cash account in the range: what came in more than
    went out in GIRIS, or the other way round in CIKIS; 0 and 0 for an
    account without movements. */
-CREATE PROCEDURE KASABLANCO (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE KASABLANCO (TARIH1 DATE, TARIH2 DATE)
 RETURNS (HID INTEGER, GIRIS NUMERIC(15, 2), CIKIS NUMERIC(15, 2))
 AS
   DECLARE N NUMERIC(15, 2);
@@ -361,7 +377,7 @@ END^
    SIN the movement (in positive, out negative), SOUT what went out; CID the
    account kind. Then the total row, ID -1, with all in (SIN) and all out
    (SOUT). */
-CREATE PROCEDURE KASARAPORUYID (GUN DATE, UID INTEGER)
+CREATE OR ALTER PROCEDURE KASARAPORUYID (GUN DATE, UID INTEGER)
 RETURNS (ID INTEGER, CID SMALLINT, FID SMALLINT, STR VARCHAR(120),
          SIN NUMERIC(15, 2), SOUT NUMERIC(15, 2), DURUM SMALLINT)
 AS
@@ -418,7 +434,7 @@ BEGIN
   END
 END^
 
-CREATE PROCEDURE KASARAPORUY (GUN DATE)
+CREATE OR ALTER PROCEDURE KASARAPORUY (GUN DATE)
 RETURNS (ID INTEGER, CID SMALLINT, FID SMALLINT, STR VARCHAR(120),
          SIN NUMERIC(15, 2), SOUT NUMERIC(15, 2), DURUM SMALLINT)
 AS
@@ -431,7 +447,7 @@ END^
 
 /* The cash book of an account, oldest first, MEBLA the balance after each
    movement. A generated movement's text names its kind in the language DIL. */
-CREATE PROCEDURE KASADEFTERHESAP (HID INTEGER, DIL SMALLINT)
+CREATE OR ALTER PROCEDURE KASADEFTERHESAP (HID INTEGER, DIL SMALLINT)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, METIN VARCHAR(120), CIKIS NUMERIC(15, 2),
          GIRIS NUMERIC(15, 2), MEBLA NUMERIC(15, 2), DURUM SMALLINT)
 AS
@@ -459,7 +475,7 @@ END^
 /* The days a rental keeps its car busy: from its start to its return, the
    planned one while not returned; a car that is overdue stays busy until
    today. */
-CREATE FUNCTION KIRA_BITIS (DURUM SMALLINT, TARIH2 TIMESTAMP, TTARIH TIMESTAMP)
+CREATE OR ALTER FUNCTION KIRA_BITIS (DURUM SMALLINT, TARIH2 TIMESTAMP, TTARIH TIMESTAMP)
 RETURNS DATE
 AS
 BEGIN
@@ -476,7 +492,7 @@ END^
    GUN is the state (0..4) of the rental holding the car that day; of two on
    one day, the one out, then reserved, pre-reserved, returned. SAYI is the
    number of cars. At most 400 days. */
-CREATE PROCEDURE KIRALAMARAPOR (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE KIRALAMARAPOR (TARIH1 DATE, TARIH2 DATE)
 RETURNS (PLAKA VARCHAR(20), TARIH DATE, AID INTEGER, SIRA INTEGER, GUN VARCHAR(10),
          SAYI INTEGER)
 AS
@@ -532,7 +548,7 @@ END^
    (its plate, or its id) or of all ('0' or empty). METIN: the start and the
    end as 'dd.mm.yyyy hh:nn:ss', ' ---- ' between them, then ' ' and the
    customer. */
-CREATE PROCEDURE KIRALAMARAPORDETAY (TARIH1 DATE, TARIH2 DATE, ARABA VARCHAR(20))
+CREATE OR ALTER PROCEDURE KIRALAMARAPORDETAY (TARIH1 DATE, TARIH2 DATE, ARABA VARCHAR(20))
 RETURNS (ID INTEGER, MODEL VARCHAR(50), PLAKA VARCHAR(20), DURUM SMALLINT,
          METIN VARCHAR(120))
 AS
@@ -564,7 +580,7 @@ END^
 
 /* Fines of the range, newest first, matching the text in car, plate,
    customer or note. */
-CREATE PROCEDURE CEZABUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE CEZABUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
 RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH TIMESTAMP, TUTUR NUMERIC(15, 2),
          MUS VARCHAR(50))
 AS
@@ -586,7 +602,7 @@ END^
 
 /* Policies expiring in the range that are not hidden, soonest first,
    matching the text in car, plate or note. */
-CREATE PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
 RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH DATE, DURUM SMALLINT)
 AS
 BEGIN
@@ -604,7 +620,7 @@ BEGIN
 END^
 
 /* Customers whose name, code or a phone matches the pattern, by name. */
-CREATE PROCEDURE MUSBUL (ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE MUSBUL (ARA VARCHAR(100))
 RETURNS (MID INTEGER, ADI VARCHAR(50), KODU VARCHAR(20), CEP VARCHAR(20))
 AS
 BEGIN
@@ -625,7 +641,7 @@ END^
    it may be deleted. Rows the database made itself go with their origin and
    do not count; they are themselves never deleted by hand (1). Transfers are
    counted once their table exists. */
-CREATE PROCEDURE KAYITNO (TAB SMALLINT, ID INTEGER)
+CREATE OR ALTER PROCEDURE KAYITNO (TAB SMALLINT, ID INTEGER)
 RETURNS (DURUM INTEGER)
 AS
   DECLARE N INTEGER;
@@ -673,5 +689,3 @@ BEGIN
 END^
 
 SET TERM ; ^
-
-COMMIT;
