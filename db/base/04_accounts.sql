@@ -17,26 +17,23 @@
    Cost: every trigger reaches the rows it touches through an index
    (indexes.sql), so the cost of one change does not depend on how many
    rentals, entries or cash rows the books hold. A range condition on ID is
-   written ID + 0 where another index is meant to find the rows. Only a
-   rename (a car's model or plate, a customer's name) refreshes the generated
-   rows naming that car or customer, and a change of a cash account the rows
-   of that account.
+   written ID + 0 where another index is meant to find the rows. Only a change
+   of a cash account that decides where cash rows go touches more than one
+   origin: the rows booked on that account.
 
    Generated rows have a negative ID from GEN_LOCAL_ID (so they never meet the
    server's ids) and name their origin in UID and KID:
 
      table  UID  KID           origin            row
      CARI    -2  -rental id    KIRALAMA          the rental's debit: CID 2,
-                                                 MEBLA = TOPLAM, NOTU the
-                                                 car's model and plate; none
+                                                 MEBLA = TOPLAM; none
                                                  for a cancelled rental
                                                  (DURUM 5), a rental without
                                                  customer or with a total of 0
      CARI    -3  -fine id      ARABACEZA         the fine's mirror: CID 3
                                                  (money to be taken), MEBLA =
                                                  TUTAR, TTARIH = the fine's
-                                                 collection time, NOTU the
-                                                 plate and the fine's note
+                                                 collection time
      KASA    -4  -entry id     CARI (ID > 0)     money of a settled entry:
                                                  collection (CID 1) in, debit
                                                  (CID 2) out, on the entry's
@@ -45,17 +42,22 @@
                                                  goes to the office cash (the
                                                  lowest cash account, kind 0);
                                                  a debit without an account
-                                                 moves no money; NOTU the
-                                                 customer's name and the note
+                                                 moves no money
      KASA    -6  -fine id      ARABACEZA         the collected fine (TTARIH
-                                                 set, HID an account): in;
-                                                 NOTU as the mirror's
+                                                 set, HID an account): in
 
    Only an account that exists (ID > 0, HESAP set) receives cash rows. A
-   generated row follows its origin and the names it shows, nothing else: an
-   update of it from outside is ignored, and one deleted from outside is
-   rebuilt from its origin. Its text is a function of the rows as they stand,
-   so devices that applied a rename at different moments hold the same text.
+   generated row follows its origin and nothing else: an update of it from
+   outside is ignored, and one deleted from outside is rebuilt from its
+   origin.
+
+   Texts: a generated row keeps its origin's own note (the entry's, the
+   fine's; a rental's debit none) and no name of another row, so a rename of
+   a car or a customer changes no stored row and devices that applied it at
+   different moments hold the same rows. The lists show a generated row by
+   TURETILEN_METIN, which puts the names as they stand now in front: the
+   car's model and plate for a rental's debit, the plate for a fine's rows,
+   the customer's name for an entry's cash row.
 
    Real account entries (ID > 0) take KID = TID, the rental they were entered
    for (0 when none). A rental's open amount is then, as the program reads
@@ -280,9 +282,8 @@ BEGIN
   IF (CARIID IS NULL OR CARIID <= 0) THEN
     EXIT;
   H = NULL;
-  FOR SELECT C.CID, C.OID, C.HID, C.MEBLA, COALESCE(C.TTARIH, C.TARIH2, C.TARIH1),
-             TRIM(COALESCE(M.ADI, '') || ' ' || COALESCE(C.NOTU, ''))
-      FROM CARI C LEFT JOIN MUSTERI M ON M.ID = C.MID
+  FOR SELECT C.CID, C.OID, C.HID, C.MEBLA, COALESCE(C.TTARIH, C.TARIH2, C.TARIH1), C.NOTU
+      FROM CARI C
       WHERE C.ID = :CARIID
       INTO :CID, :OID, :HID, :MEBLA, :TARIH, :NOTU
   DO
@@ -312,9 +313,8 @@ AS
 BEGIN
   M = NULL;
   H = NULL;
-  FOR SELECT F.MID, F.TARIH, F.TTARIH, F.TUTAR, F.CID, F.HID,
-             TRIM(COALESCE(A.PLAKA, '') || ' ' || COALESCE(F.NOTU, ''))
-      FROM ARABACEZA F LEFT JOIN ARABA A ON A.ID = F.AID
+  FOR SELECT F.MID, F.TARIH, F.TTARIH, F.TUTAR, F.CID, F.HID, F.NOTU
+      FROM ARABACEZA F
       WHERE F.ID = :CEZAID
       INTO :MID, :TARIH, :TTARIH, :TUTAR, :OID, :HID, :NOTU
   DO
@@ -338,46 +338,18 @@ AS
   DECLARE DURUM SMALLINT;
   DECLARE TOPLAM NUMERIC(15, 2);
   DECLARE TARIH1 TIMESTAMP;
-  DECLARE NOTU VARCHAR(300);
   DECLARE M INTEGER;
 BEGIN
   M = NULL;
-  FOR SELECT K.MID, K.DURUM, K.TOPLAM, K.TARIH1,
-             TRIM(COALESCE(A.MODEL, '') || ' ' || COALESCE(A.PLAKA, ''))
-      FROM KIRALAMA K LEFT JOIN ARABA A ON A.ID = K.AID
+  FOR SELECT K.MID, K.DURUM, K.TOPLAM, K.TARIH1
+      FROM KIRALAMA K
       WHERE K.ID = :KIRAID
-      INTO :MID, :DURUM, :TOPLAM, :TARIH1, :NOTU
+      INTO :MID, :DURUM, :TOPLAM, :TARIH1
   DO
     IF (MID > 0 AND DURUM IS DISTINCT FROM 5 AND COALESCE(TOPLAM, 0) <> 0) THEN
       M = MID;
-  EXECUTE PROCEDURE CARI_TURET (-2, -KIRAID, M, TARIH1, TARIH1, NOTU, 2, 0,
+  EXECUTE PROCEDURE CARI_TURET (-2, -KIRAID, M, TARIH1, TARIH1, NULL, 2, 0,
     TOPLAM, TARIH1, 0);
-END^
-
-/* The texts of the rows generated from a car's rentals and fines, which
-   name the car. */
-CREATE OR ALTER PROCEDURE ARABA_METIN (AID INTEGER)
-AS
-  DECLARE X INTEGER;
-BEGIN
-  IF (AID IS NULL) THEN
-    EXIT;
-  FOR SELECT ID FROM KIRALAMA WHERE AID = :AID INTO :X DO
-    EXECUTE PROCEDURE KIRA_BORC (X);
-  FOR SELECT ID FROM ARABACEZA WHERE AID = :AID INTO :X DO
-    EXECUTE PROCEDURE CEZA_TURET (X);
-END^
-
-/* The texts of the cash rows generated from a customer's entries, which name
-   the customer. */
-CREATE OR ALTER PROCEDURE MUSTERI_METIN (MID INTEGER)
-AS
-  DECLARE X INTEGER;
-BEGIN
-  IF (MID IS NULL) THEN
-    EXIT;
-  FOR SELECT ID FROM CARI WHERE MID = :MID AND ID + 0 > 0 AND CID IN (1, 2) INTO :X DO
-    EXECUTE PROCEDURE CARI_KASA (X);
 END^
 
 /* The cash rows of one account: entries and collected fines booked on it. */
@@ -447,6 +419,28 @@ BEGIN
                     K.SIGORTA, K.INDIRIM)
     FROM KIRALAMA K WHERE K.ID = :KID INTO :T;
   UPDATE KIRALAMA SET TOPLAM = :T WHERE ID = :KID AND TOPLAM IS DISTINCT FROM :T;
+END^
+
+/* The text a list shows for a row of CARI or KASA: a generated row's note
+   with the names of what it comes from, as they stand now, in front (see
+   above); any other row's note as it is. */
+CREATE OR ALTER FUNCTION TURETILEN_METIN (ID INTEGER, UID INTEGER, KID INTEGER,
+  NOTU VARCHAR(200))
+RETURNS VARCHAR(300)
+AS
+  DECLARE AD VARCHAR(100);
+BEGIN
+  IF (ID IS NULL OR ID >= 0 OR UID NOT IN (-2, -3, -4, -6)) THEN
+    RETURN NOTU;
+  AD = NULL;
+  IF (UID = -2) THEN
+    SELECT TRIM(COALESCE(A.MODEL, '') || ' ' || COALESCE(A.PLAKA, ''))
+      FROM KIRALAMA K JOIN ARABA A ON A.ID = K.AID WHERE K.ID = -:KID INTO :AD;
+  ELSE IF (UID = -4) THEN
+    SELECT M.ADI FROM CARI C JOIN MUSTERI M ON M.ID = C.MID WHERE C.ID = -:KID INTO :AD;
+  ELSE
+    SELECT A.PLAKA FROM ARABACEZA F JOIN ARABA A ON A.ID = F.AID WHERE F.ID = -:KID INTO :AD;
+  RETURN NULLIF(TRIM(COALESCE(AD, '') || ' ' || COALESCE(NOTU, '')), '');
 END^
 
 /* Account entries. */
@@ -560,19 +554,6 @@ BEGIN
   END
 END^
 
-/* The cash rows of a customer's entries show the customer's name. */
-CREATE OR ALTER TRIGGER MUSTERI_AIUD_METIN FOR MUSTERI ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
-AS
-BEGIN
-  IF (UPDATING) THEN
-    IF (NEW.ID IS NOT DISTINCT FROM OLD.ID AND NEW.ADI IS NOT DISTINCT FROM OLD.ADI) THEN
-      EXIT;
-  IF (NOT DELETING) THEN
-    EXECUTE PROCEDURE MUSTERI_METIN (NEW.ID);
-  IF (DELETING OR (UPDATING AND OLD.ID IS DISTINCT FROM NEW.ID)) THEN
-    EXECUTE PROCEDURE MUSTERI_METIN (OLD.ID);
-END^
-
 /* Cash movements. */
 
 CREATE OR ALTER TRIGGER KASA_BU_TURETILEN FOR KASA ACTIVE BEFORE UPDATE POSITION 0
@@ -661,7 +642,7 @@ BEGIN
     EXECUTE PROCEDURE CEZA_TURET (OLD.ID);
   ELSE IF (INSERTING) THEN
     EXECUTE PROCEDURE CEZA_TURET (NEW.ID);
-  ELSE IF (NEW.ID IS DISTINCT FROM OLD.ID OR NEW.AID IS DISTINCT FROM OLD.AID
+  ELSE IF (NEW.ID IS DISTINCT FROM OLD.ID
            OR NEW.MID IS DISTINCT FROM OLD.MID OR NEW.TARIH IS DISTINCT FROM OLD.TARIH
            OR NEW.NOTU IS DISTINCT FROM OLD.NOTU OR NEW.TUTAR IS DISTINCT FROM OLD.TUTAR
            OR NEW.CID IS DISTINCT FROM OLD.CID OR NEW.TTARIH IS DISTINCT FROM OLD.TTARIH
@@ -682,7 +663,7 @@ BEGIN
 END^
 
 /* The car's state comes from the rental triggers; this one keeps the debit
-   row in step with what it shows: customer, state, total, date and car. */
+   row in step with what it holds: customer, state, total and date. */
 CREATE OR ALTER TRIGGER KIRALAMA_AIUD_BORC FOR KIRALAMA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 10
 AS
 BEGIN
@@ -692,7 +673,7 @@ BEGIN
     EXECUTE PROCEDURE KIRA_BORC (NEW.ID);
   ELSE IF (NEW.ID IS DISTINCT FROM OLD.ID OR NEW.MID IS DISTINCT FROM OLD.MID
            OR NEW.DURUM IS DISTINCT FROM OLD.DURUM OR NEW.TOPLAM IS DISTINCT FROM OLD.TOPLAM
-           OR NEW.TARIH1 IS DISTINCT FROM OLD.TARIH1 OR NEW.AID IS DISTINCT FROM OLD.AID) THEN
+           OR NEW.TARIH1 IS DISTINCT FROM OLD.TARIH1) THEN
   BEGIN
     EXECUTE PROCEDURE KIRA_BORC (NEW.ID);
     IF (OLD.ID IS DISTINCT FROM NEW.ID) THEN
@@ -720,21 +701,6 @@ BEGIN
     EXECUTE PROCEDURE ARABA_KIRA_DURUMU (NEW.ID) RETURNING_VALUES Y;
     NEW.DURUM = Y;
   END
-END^
-
-/* The rows generated from a car's rentals and fines show its model and
-   plate. */
-CREATE OR ALTER TRIGGER ARABA_AIUD_METIN FOR ARABA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
-AS
-BEGIN
-  IF (UPDATING) THEN
-    IF (NEW.ID IS NOT DISTINCT FROM OLD.ID AND NEW.MODEL IS NOT DISTINCT FROM OLD.MODEL
-        AND NEW.PLAKA IS NOT DISTINCT FROM OLD.PLAKA) THEN
-      EXIT;
-  IF (NOT DELETING) THEN
-    EXECUTE PROCEDURE ARABA_METIN (NEW.ID);
-  IF (DELETING OR (UPDATING AND OLD.ID IS DISTINCT FROM NEW.ID)) THEN
-    EXECUTE PROCEDURE ARABA_METIN (OLD.ID);
 END^
 
 SET TERM ; ^
