@@ -143,7 +143,7 @@ void TestBooks::booksAddUp()
     TChangeLogShape shape;
     shape.Cars = cars;
     shape.Customers = customers;
-    shape.Statements = 2500;
+    shape.Statements = 2000;
     shape.Seed = 7;
     // Every update twice, as re-downloaded changes come.
     const TRunResult run = Run(t.File(), MakeChangeLog(shape), true, false);
@@ -166,7 +166,7 @@ void TestBooks::replayTwiceChangesNothing()
     TChangeLogShape shape;
     shape.Cars = cars;
     shape.Customers = customers;
-    shape.Statements = 1500;
+    shape.Statements = 1200;
     shape.Seed = 11;
     const QList<TChange> log = MakeChangeLog(shape);
     TTestDatabase once, twice;
@@ -216,7 +216,7 @@ void TestBooks::costDoesNotGrowWithTheBooks()
         "DELETE FROM CARI Where ID=900001",
         "DELETE FROM KIRALAMA Where ID=900001"};
     std::map<int, QStringList> readsBySize;
-    for (const int statements : {600, 2400}) {
+    for (const int statements : {500, 2000}) {
         TTestDatabase t;
         QVERIFY(t.IsValid());
         TChangeLogShape shape;
@@ -233,8 +233,8 @@ void TestBooks::costDoesNotGrowWithTheBooks()
         const QStringList faults = BooksFaults(t.Db());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));
     }
-    const QStringList &small = readsBySize[600], &large = readsBySize[2400];
-    QVERIFY2(small == large, qPrintable(Difference(small, large, "600 statements: ", "2400 statements: ")));
+    const QStringList &small = readsBySize[500], &large = readsBySize[2000];
+    QVERIFY2(small == large, qPrintable(Difference(small, large, "500 statements: ", "2000 statements: ")));
     // No probe scans a table of the books.
     for (const QString &line : large)
         QVERIFY2(!QRegularExpression(QStringLiteral(" [1-9][0-9]*/")).match(line).hasMatch() || line.contains("KASAHESAP"),

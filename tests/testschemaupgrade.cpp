@@ -165,6 +165,20 @@ void TestSchemaUpgrade::currentSchemaObjects()
         QVERIFY2(HasProcedure(db, proc), proc);
     for (const char *column : {"STATE_ID", "COUNTRY_ID", "CITIES_ID", "KONUMU", "ADRES", "DURUM", "SID"})
         QVERIFY2(HasColumn(db, "TYER", column), column);
+    // The look-ups of the triggers and the lists, each by its columns.
+    const QList<std::pair<const char *, const char *>> indexes{
+        {"IX_KIRALAMA_AID", "AID,DURUM"}, {"IX_CARI_MID", "MID"},   {"IX_CARI_KID", "KID"},
+        {"IX_CARI_HID", "HID"},           {"IX_KASA_HID", "HID"},   {"IX_KASA_KID", "KID"},
+        {"IX_KASA_TARIH", "TARIH"},       {"IX_ARABACEZA_AID", "AID"}, {"IX_ARABACEZA_MID", "MID"},
+        {"IX_BAKIM_AID", "AID"},          {"IX_BAKIM_OID", "OID"},  {"IX_TRANSFER_MID", "MID"},
+        {"IX_TRANSFER_AID", "AID"},       {"IX_TRANSFER_KID", "KID"}, {"IX_TRANSFER_OID", "OID"},
+        {"IX_TRANSFER_YER1", "YER1"},     {"IX_TRANSFER_YER2", "YER2"}, {"IX_TRANSFER_YER3", "YER3"}};
+    for (const auto &[index, columns] : indexes)
+        QCOMPARE(db.QueryScalar("select list(trim(RDB$FIELD_NAME), ',') from (select RDB$FIELD_NAME from RDB$INDEX_SEGMENTS "
+                                "where RDB$INDEX_NAME=? order by RDB$FIELD_POSITION)", {QString::fromLatin1(index)}),
+                 QString::fromLatin1(columns));
+    QCOMPARE(db.QueryScalar("select trim(cast(RDB$EXPRESSION_SOURCE as varchar(100))) from RDB$INDICES where RDB$INDEX_NAME='IX_CARI_TARIH'"),
+             QStringLiteral("(COALESCE(TARIH2, TARIH1))"));
     QCOMPARE(db.QueryScalar("select CARIDURUM from ZAYARLAR where ID=1"), QStringLiteral("1"));
     QCOMPARE(db.QueryScalar("select SAYI from XCOUNTRIES where ID=1"), QString());
     Exec(db, "insert into XCOUNTRIES (ID, NAME) values (1, 'Türkiye')");
