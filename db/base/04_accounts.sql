@@ -19,7 +19,8 @@
    rentals, entries or cash rows the books hold. A range condition on ID is
    written ID + 0 where another index is meant to find the rows. Only a change
    of a cash account that decides where cash rows go touches more than one
-   origin: the rows booked on that account.
+   origin: the rows booked on that account; and a customer row that arrives
+   sums that customer's entries.
 
    Generated rows have a negative ID from GEN_LOCAL_ID (so they never meet the
    server's ids) and name their origin in UID and KID:
@@ -69,7 +70,9 @@
    settled money). A statement that writes them from outside is ignored; a
    customer row that arrives (again) takes the sums of its entries.
    MUSTERI_DENETIM recomputes every customer's sums from scratch and lists
-   those that differ (the tests and the upgrade check the books with it).
+   those that differ (the tests check the books with it); MUSTERI_BAKIYE
+   sets one customer's totals to the sums (the upgrade makes an older file's
+   totals exact with it).
 
    The rental's total (TOPLAM) is the database's own: written by the price
    rule (KIRA_TUTAR) before every insert and update of the rental, whatever
@@ -135,8 +138,7 @@ BEGIN
   END
 END^
 
-/* Sets a customer's totals to the sums of the entries (the upgrade's check
-   of an older file). */
+/* Sets a customer's totals to the sums of the entries. */
 CREATE OR ALTER PROCEDURE MUSTERI_BAKIYE (MID INTEGER)
 AS
   DECLARE B NUMERIC(15, 2);

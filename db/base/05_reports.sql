@@ -74,16 +74,17 @@ BEGIN
     INTO :BAKIYE, :TAHSIL;
 END^
 
-/* The rental list of a range, by what has to happen next (D):
+/* The rows of the rental list of a range, unordered (KIRALIKBUL below orders
+   them), by what has to happen next (D):
    0 pre-reservations, 1 reservations, 2 cars out, 3 cars overdue (planned
    return passed), 4 cars due back within the range, 5 returned and paid,
    6 cancelled, 7 returned and still owing. Groups 3 and 7 are listed whatever
    the range's start, since they need doing now; the others when the rental
    touches the range (5 when it was returned within it). TARIH is the moment
    the group is about: the start for 0, 1, 2 and 6, the planned return for 3
-   and 4, the return for 5 and 7. TID is the payment state from the rental's
-   account: -1 nothing collected and money owed, 1 partly paid, 2 settled.
-   The rows of KIRALIKBUL below, unordered, with the rental's start BASLA. */
+   and 4, the return for 5 and 7; BASLA the rental's start. TID is the
+   payment state from the rental's account: -1 nothing collected and money
+   owed, 1 partly paid, 2 settled. */
 CREATE OR ALTER PROCEDURE KIRALIK_SATIRLAR (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
          SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT, BASLA TIMESTAMP)
@@ -146,9 +147,9 @@ BEGIN
   END
 END^
 
-/* The rental list walks its rows and starts a group at every change of D,
-   so the rows come group by group in the order of the groups (D 0 to 7),
-   each group by the rentals' start. */
+/* The rental list: it walks the rows and starts a group with its header at
+   every change of D, so the rows come group by group in the order of the
+   groups (D 0 to 7), each group by the rentals' start. */
 CREATE OR ALTER PROCEDURE KIRALIKBUL (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
          SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT)
