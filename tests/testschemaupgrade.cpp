@@ -601,6 +601,7 @@ void TestSchemaUpgrade::olderFileKeepsItsBooks()
     shape.Statements = 700;
     shape.Seed = 5;
     shape.OutsideWrites = false;
+    shape.Transfers = from > 10;
     const auto run = [&](const QList<TChange> &log) {
         TStatementBatch batch(t.File());
         QVERIFY(batch.Begin());
@@ -641,6 +642,7 @@ void TestSchemaUpgrade::olderFileKeepsItsBooks()
     // The current logic carries on from the books it found.
     shape.IdBase = 100000;
     shape.Seed = 6;
+    shape.Transfers = true;
     run(MakeChangeLog(shape));
     faults = BooksFaults(db);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));

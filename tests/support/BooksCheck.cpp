@@ -384,8 +384,11 @@ QStringList BooksFaults(TDatabase &db)
 QStringList FileRows(TDatabase &db)
 {
     QStringList rows;
-    for (const char *table : {"ARABA", "MUSTERI", "KIRALAMA", "CARI", "KASA", "ARABACEZA", "KASAHESAP", "BAKIM"}) {
-        db.OpenList(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
+    const QList<std::pair<const char *, const char *>> tables{
+        {"ARABA", "ID"}, {"MUSTERI", "ID"},   {"KIRALAMA", "ID"}, {"CARI", "ID"},   {"KASA", "ID"},
+        {"ARABACEZA", "ID"}, {"KASAHESAP", "ID"}, {"BAKIM", "ID"}, {"TRANSFER", "ID"}, {"TUPDATE", "TID"}};
+    for (const auto &[table, key] : tables) {
+        db.OpenList(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(QLatin1String(table), QLatin1String(key)));
         TListResult &r = db.SQLListe();
         const QStringList columns = r.ColumnNames();
         for (r.First(); !r.Eof(); r.Next()) {

@@ -52,7 +52,7 @@ public:
     explicit TLogWriter(const TChangeLogShape &shape)
         : m_shape(shape), m_random(shape.Seed), m_now(QDate(2025, 1, 6), QTime(8, 0)),
           m_nextRental(shape.IdBase), m_nextEntry(shape.IdBase), m_nextFine(shape.IdBase),
-          m_nextCash(shape.IdBase)
+          m_nextCash(shape.IdBase), m_nextTransfer(shape.IdBase), m_nextPolicy(shape.IdBase)
     {
     }
 
@@ -166,6 +166,10 @@ private:
             EditCustomer();
         else if (roll < 96)
             EditAccount();
+        else if (roll < 97 && m_shape.Transfers)
+            Transfer();
+        else if (roll < 98)
+            Policy();
         else
             NewEntry();
     }
@@ -553,16 +557,50 @@ private:
             Plain(QStringLiteral("UPDATE KASAHESAP SET TID=%1 Where ID=3").arg(Chance(0.5) ? 2 : 1));
     }
 
+    // A transfer job for a customer, or an edit of one: its legs' prices
+    // and its state.
+    void Transfer()
+    {
+        if (m_transfers.empty() || Chance(0.4)) {
+            const int id = ++m_nextTransfer;
+            const QDateTime first = m_now.addDays(Int(0, 10));
+            Insert("TRANSFER", 8, {QString::number(id), When(first), When(first.addDays(Int(0, 5))), "Null", "Null",
+                                   QString::number(Pick(m_customers)), QString::number(Pick(m_cars)), "0", "0", "0",
+                                   "0", "0", "0", Number(50 * Int(1, 10)), Number(50 * Int(0, 10)), "1", "2", "0",
+                                   QString::number(Int(1, 4)), "0", "0", "0", "0", "Null", "Null", "'0'", "-1", "0",
+                                   QString::number(User())});
+            m_transfers.push_back(id);
+        } else if (Chance(0.5)) {
+            Update("TRANSFER", Pick(m_transfers), QStringLiteral("TUTAR2=%1").arg(Number(50 * Int(0, 10))));
+        } else {
+            Update("TRANSFER", Pick(m_transfers), QStringLiteral("DURUM=%1").arg(Int(0, 4)));
+        }
+    }
+
+    // An insurance policy of a car, its state, or its renewal.
+    void Policy()
+    {
+        if (m_policies.empty() || Chance(0.4)) {
+            const int id = ++m_nextPolicy;
+            Insert("BAKIM", 5, {QString::number(id), QString::number(Pick(m_cars)), SqlDate(m_now.date().addDays(Int(10, 360))),
+                                SqlString("KASKO"), "0", Chance(0.3) && !m_policies.empty() ? QString::number(Pick(m_policies)) : "0",
+                                QString::number(User())});
+            m_policies.push_back(id);
+        } else {
+            Update("BAKIM", Pick(m_policies), QStringLiteral("DURUM=%1").arg(Int(0, 3)));
+        }
+    }
+
     TChangeLogShape m_shape;
     std::mt19937 m_random;
     QDateTime m_now;
     QList<TChange> m_log;
-    std::vector<int> m_cars, m_customers, m_entries, m_fines, m_cash;
+    std::vector<int> m_cars, m_customers, m_entries, m_fines, m_cash, m_transfers, m_policies;
     std::map<int, TRental> m_rentals;
     std::map<int, int> m_entryKind;
     std::map<int, int> m_km;
     std::map<int, TCounters> m_counters;
-    int m_nextRental, m_nextEntry, m_nextFine, m_nextCash;
+    int m_nextRental, m_nextEntry, m_nextFine, m_nextCash, m_nextTransfer, m_nextPolicy;
     int m_plateVersion = 0;
     int m_nameVersion = 0;
 };

@@ -3,10 +3,11 @@
 // out: the statements of the record tables with their values as literals, in
 // the order of a working office. Cars and customers come first; then rentals
 // go through their life (reserved, handed over, returned or cancelled) with
-// the entries, fines and cash rows around them, edits of every kind (each an
-// absolute assignment with the editor's DID, as record frames send them),
-// now and then a deletion, a rename, an account change or a value written
-// from outside that the database must not take.
+// the entries, fines and cash rows around them, a few transfers and
+// insurance policies, edits of every kind (each an absolute assignment with
+// the editor's DID, as record frames send them), now and then a deletion, a
+// rename, an account change or a value written from outside that the
+// database must not take.
 //
 // The same shape always gives the same log, so a failing test can be
 // replayed. The database logic's tests and the books benchmark run it.
@@ -30,6 +31,8 @@ struct TChangeLogShape
     // Values that no record frame sends and the database must not take: a
     // rental's total or a customer's balance written from outside.
     bool OutsideWrites = true;
+    // Transfer jobs (a file of release 10 has no table for them yet).
+    bool Transfers = true;
 };
 
 struct TChange
