@@ -392,7 +392,7 @@ void TestDatabaseLogic::accountChangeTouchesOnlyItsRows()
     QVERIFY(b.Entry(202, 9, 1, 300, At(2, 3, 2024), 0, 2, 3));     // card
     QVERIFY(b.Fine(300, 5, 9, At(1, 3, 2024), 60));
     QVERIFY(b.Exec("UPDATE ARABACEZA SET TTARIH='03.03.2024 10:00', HID=2 WHERE ID=300"));
-    // The cash rows as "origin:account:kind" texts, and each row whole.
+    // The cash rows as "origin:account" texts, and each row whole.
     const auto rows = [&] {
         QStringList out;
         t.Db().OpenList("SELECT ID, KID, HID, CID, GIRIS, TARIH FROM KASA WHERE ID < 0 ORDER BY KID");
@@ -402,36 +402,40 @@ void TestDatabaseLogic::accountChangeTouchesOnlyItsRows()
     };
     const auto places = [&] {
         QStringList out;
-        t.Db().OpenList("SELECT -KID AS ORIGIN, HID, CID FROM KASA WHERE ID < 0 ORDER BY KID DESC");
+        t.Db().OpenList("SELECT -KID AS ORIGIN, HID FROM KASA WHERE ID < 0 ORDER BY KID DESC");
         for (TListResult &r = t.Db().SQLListe(); !r.Eof(); r.Next())
-            out << QStringList{r.Text("ORIGIN"), r.Text("HID"), r.Text("CID")}.join(':');
+            out << QStringList{r.Text("ORIGIN"), r.Text("HID")}.join(':');
         return out.join(' ');
     };
-    QCOMPARE(places(), QStringLiteral("200:1:0 201:2:1 202:3:2 300:2:1"));
+    QCOMPARE(places(), QStringLiteral("200:1 201:2 202:3 300:2"));
     const QStringList start = rows();
-    // A new name or code changes nothing stored.
+    // A new name or code changes nothing stored, nor does another kind of
+    // an account that is not the office cash.
     QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAPAD='Main bank', HESAP='B2' WHERE ID=2"));
     QCOMPARE(rows(), start);
-    // The card account's kind: its own row only.
     QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=1 WHERE ID=3"));
-    QCOMPARE(places(), QStringLiteral("200:1:0 201:2:1 202:3:1 300:2:1"));
-    const auto without202 = [](QStringList list) {
-        list.removeIf([](const QString &row) { return row.contains(":-202:"); });
-        return list;
-    };
-    QCOMPARE(without202(rows()), without202(start));
+    QCOMPARE(rows(), start);
     // The bank removed: its rows go, the others stay as they were.
     QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP=null, HESAPAD=null WHERE ID=2"));
-    QCOMPARE(places(), QStringLiteral("200:1:0 202:3:1"));
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
+    const auto without = [](QStringList list, const QString &origin) {
+        list.removeIf([&](const QString &row) { return row.contains(":-" + origin + ":"); });
+        return list;
+    };
+    QCOMPARE(rows(), without(without(start, "201"), "300"));
     // A second cash account above the office changes nothing ...
     QVERIFY(b.Account(4, "K2", "Second cash", 0));
-    QCOMPARE(places(), QStringLiteral("200:1:0 202:3:1"));
-    // ... until the office goes: then the cash collections without account
-    // move to it.
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
+    // ... until the office goes, or turns into a bank account: then the cash
+    // collections without account move to the next cash account.
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=1 WHERE ID=1"));
+    QCOMPARE(places(), QStringLiteral("200:4 202:3"));
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=0 WHERE ID=1"));
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
     QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP=null WHERE ID=1"));
-    QCOMPARE(places(), QStringLiteral("200:4:0 202:3:1"));
+    QCOMPARE(places(), QStringLiteral("200:4 202:3"));
     QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP='B' WHERE ID=2"));
-    QCOMPARE(places(), QStringLiteral("200:4:0 201:2:1 202:3:1 300:2:1"));
+    QCOMPARE(places(), QStringLiteral("200:4 201:2 202:3 300:2"));
     const QStringList faults = BooksFaults(t.Db());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }

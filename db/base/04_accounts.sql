@@ -47,7 +47,9 @@
      KASA    -6  -fine id      ARABACEZA         the collected fine (TTARIH
                                                  set, HID an account): in
 
-   Only an account that exists (ID > 0, HESAP set) receives cash rows. A
+   Only an account that exists (ID > 0, HESAP set) receives cash rows; a
+   generated cash row names its account (HID) and leaves the account's kind
+   (CID) empty, since the lists read the kind from the account. A
    generated row follows its origin and nothing else: an update of it from
    outside is ignored, and one deleted from outside is rebuilt from its
    origin.
@@ -177,7 +179,6 @@ CREATE OR ALTER PROCEDURE KASA_TURET (KUID INTEGER, KKID INTEGER, HID INTEGER,
 AS
   DECLARE ONCEKI VARCHAR(255);
   DECLARE X INTEGER;
-  DECLARE K SMALLINT;
 BEGIN
   EXECUTE PROCEDURE TURET_ISARET (1) RETURNING_VALUES ONCEKI;
   IF (HID IS NULL) THEN
@@ -185,18 +186,17 @@ BEGIN
   ELSE
   BEGIN
     NOTU = LEFT(NOTU, 49);
-    SELECT COALESCE(TID, 0) FROM KASAHESAP WHERE ID = :HID INTO :K;
     SELECT MAX(ID) FROM KASA WHERE KID = :KKID AND UID = :KUID AND ID + 0 < 0 INTO :X;
     IF (X IS NULL) THEN
       INSERT INTO KASA (ID, HID, TARIH, NOTU, GIRIS, CIKIS, CID, UID, KID)
-        VALUES (-GEN_ID(GEN_LOCAL_ID, 1), :HID, :TARIH, :NOTU, :GIRIS, :CIKIS, :K, :KUID, :KKID);
+        VALUES (-GEN_ID(GEN_LOCAL_ID, 1), :HID, :TARIH, :NOTU, :GIRIS, :CIKIS, NULL, :KUID, :KKID);
     ELSE
     BEGIN
       UPDATE KASA SET HID = :HID, TARIH = :TARIH, NOTU = :NOTU, GIRIS = :GIRIS,
-          CIKIS = :CIKIS, CID = :K
+          CIKIS = :CIKIS, CID = NULL
         WHERE ID = :X AND (HID IS DISTINCT FROM :HID OR TARIH IS DISTINCT FROM :TARIH
           OR NOTU IS DISTINCT FROM :NOTU OR GIRIS IS DISTINCT FROM :GIRIS
-          OR CIKIS IS DISTINCT FROM :CIKIS OR CID IS DISTINCT FROM :K);
+          OR CIKIS IS DISTINCT FROM :CIKIS OR CID IS NOT NULL);
       DELETE FROM KASA WHERE KID = :KKID AND UID = :KUID AND ID + 0 < 0 AND ID <> :X;
     END
   END
@@ -588,11 +588,11 @@ BEGIN
   END
 END^
 
-/* Which account receives a cash row depends on the accounts. A change of an
-   account that decides it (set up or removed, its kind, its id) rebuilds the
-   rows booked on that account, and when the office cash moves to another
-   account, the rows of the cash collections without an account. A new name
-   or code changes nothing that is stored. */
+/* Which account receives a cash row depends on the accounts. An account set
+   up or removed (or given another id) rebuilds the rows booked on it; when
+   the office cash moves to another account (its kind or its state changed),
+   the rows of the cash collections without an account move with it. A new
+   name or code, or a kind that moves no office, changes nothing stored. */
 CREATE OR ALTER TRIGGER KASAHESAP_AIUD FOR KASAHESAP ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS
   DECLARE YENI INTEGER = -1;
@@ -611,6 +611,14 @@ BEGIN
   IF (NOT INSERTING) THEN
     ESKI = OLD.ID;
 
+  IF (NOT UPDATING OR NEW.ID IS DISTINCT FROM OLD.ID
+      OR (NEW.HESAP IS NULL) <> (OLD.HESAP IS NULL)) THEN
+  BEGIN
+    EXECUTE PROCEDURE HESAP_KASA (YENI);
+    IF (ESKI <> YENI) THEN
+      EXECUTE PROCEDURE HESAP_KASA (ESKI);
+  END
+
   /* The office cash before the change: the lowest of the other accounts and
      the row as it was. */
   ONCE = NULL;
@@ -623,10 +631,6 @@ BEGIN
         AND (ONCE IS NULL OR OLD.ID < ONCE)) THEN
       ONCE = OLD.ID;
   EXECUTE PROCEDURE KASA_OFIS RETURNING_VALUES SIMDI;
-
-  EXECUTE PROCEDURE HESAP_KASA (YENI);
-  IF (ESKI <> YENI) THEN
-    EXECUTE PROCEDURE HESAP_KASA (ESKI);
   IF (ONCE IS DISTINCT FROM SIMDI) THEN
     FOR SELECT ID FROM CARI
         WHERE (HID = 0 OR HID IS NULL) AND CID = 1 AND COALESCE(OID, 0) = 0 AND ID + 0 > 0

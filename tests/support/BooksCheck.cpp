@@ -287,7 +287,7 @@ private:
                             {QStringLiteral("GIRIS"), Amount(kind == 1 ? amount : 0)},
                             {QStringLiteral("CIKIS"), Amount(kind == 2 ? amount : 0)},
                             {QStringLiteral("TARIH"), when},
-                            {QStringLiteral("CID"), Int(m_accounts.at(account).value(QStringLiteral("TID")))},
+                            {QStringLiteral("CID"), QVariant()},
                             {QStringLiteral("NOTU"), Text(e.value(QStringLiteral("NOTU"))).left(49)}};
             }
             Expect(QStringLiteral("entry cash"), cash, id, expected);
