@@ -3,8 +3,10 @@
 // with the logic and on a file with the same tables and indexes and no
 // triggers, for a fleet (50 cars, 30 customers) and for everything on one car
 // and one customer; and the log twice as long on the file with the logic.
-// Prints the times (median of the runs) and the ratios against the file
-// without triggers, measured in the same run.
+// Prints the times (the best of the runs: the four configurations take turns,
+// so that other work on the machine, which only ever adds time, weighs on
+// all of them alike) and the ratios against the file without triggers,
+// measured in the same run.
 //
 //   benchbooks [statements] [runs]     defaults: 10000 statements, 3 runs
 #include "BooksCheck.h"
@@ -15,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <algorithm>
 
 namespace {
 
@@ -65,13 +66,11 @@ TRun RunOnce(const QList<TChange> &log, bool withLogic)
     return run;
 }
 
-TRun Median(const QList<TChange> &log, bool withLogic, int runs)
+// The best of the runs so far.
+void KeepBest(TRun &best, const TRun &run)
 {
-    QList<TRun> all;
-    for (int i = 0; i < runs; ++i)
-        all << RunOnce(log, withLogic);
-    std::sort(all.begin(), all.end(), [](const TRun &a, const TRun &b) { return a.Seconds < b.Seconds; });
-    return all.at(all.size() / 2);
+    if (best.Seconds == 0 || (run.Seconds < best.Seconds && run.Failed >= 0))
+        best = run;
 }
 
 } // namespace
@@ -100,15 +99,18 @@ int main(int argc, char *argv[])
         const QList<TChange> longLog = MakeChangeLog(shape);
         const QList<TChange> log = longLog.mid(0, statements);
 
-        const TRun raw = Median(log, false, runs);
-        const TRun rawTwice = Median(longLog, false, runs);
-        const TRun logic = Median(log, true, runs);
-        const TRun twice = Median(longLog, true, runs);
+        TRun raw, rawTwice, logic, twice;
+        for (int i = 0; i < runs; ++i) {
+            KeepBest(raw, RunOnce(log, false));
+            KeepBest(logic, RunOnce(log, true));
+            KeepBest(rawTwice, RunOnce(longLog, false));
+            KeepBest(twice, RunOnce(longLog, true));
+        }
         const double ratio = logic.Seconds / raw.Seconds;
         const double growth = twice.Seconds / logic.Seconds;
         met = met && ratio <= 3 && growth <= 2.2 && logic.Faults == 0 && twice.Faults == 0;
 
-        out << set.Name << " (median of " << runs << " runs)\n";
+        out << set.Name << " (best of " << runs << " runs)\n";
         out << "  " << statements << " statements without triggers: " << raw.Seconds << " s\n";
         out << "  " << statements << " statements with the logic:    " << logic.Seconds << " s  ratio "
             << ratio << " (target at most 3)\n";
