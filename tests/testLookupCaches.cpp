@@ -81,6 +81,7 @@ void TestLookupCaches::emptyDatabase()
 {
     m_caches->LoadAll();
     QCOMPARE(m_caches->UserNames(), QStringList{QStringLiteral("All registers")});
+    QCOMPARE(m_caches->UserIds(), QList<int>{0});
     QCOMPARE(m_caches->AccountNames1(), QStringList{QString()});
     QCOMPARE(m_caches->AccountIds1(), QStringList{QString()});
     QCOMPARE(m_caches->AccountNames2(), QStringList{QString()});
@@ -128,9 +129,12 @@ void TestLookupCaches::userList()
     db.ExecuteSql(sql, {3, QStringLiteral("Zed"), 1});
     db.ExecuteSql(sql, {1, QStringLiteral("Admin"), 1});
     db.ExecuteSql(sql, {2, QStringLiteral("Gone"), 0});
+    db.ExecuteSql(sql, {8, QStringLiteral("Admin"), 1});
     m_caches->LoadUserList();
-    QCOMPARE(m_caches->UserNames(),
-             (QStringList{QStringLiteral("All registers"), QStringLiteral("Admin"), QStringLiteral("Zed")}));
+    // A name twice stays two users: the ids tell them apart.
+    QCOMPARE(m_caches->UserNames(), (QStringList{QStringLiteral("All registers"), QStringLiteral("Admin"),
+                                                 QStringLiteral("Zed"), QStringLiteral("Admin")}));
+    QCOMPARE(m_caches->UserIds(), (QList<int>{0, 1, 3, 8}));
 }
 
 void TestLookupCaches::fillAccountCombo_data()

@@ -148,7 +148,7 @@ void TestMainWindow::tabSwitch_data()
     QTest::newRow("fines -> cash box") << 6 << 7 << 0 << QStringList{"ArabaCeza.Hide", "Kasa.Show"} << "pLeftUst" << true;
     QTest::newRow("transfers -> rentals") << 8 << 1 << 0 << QStringList{"Transfer.Hide", "Kiralama.Show"} << "pLeftKiralama" << true;
     QTest::newRow("rentals -> cash report") << 1 << 11 << 0
-        << QStringList{"Kiralama.Hide", "List.Show", "List.KasaRaporu(-1)", "List.ClearETitle"} << "PLeftKasa" << false;
+        << QStringList{"Kiralama.Hide", "List.Show", "List.KasaRaporu(0)", "List.ClearETitle"} << "PLeftKasa" << false;
     QTest::newRow("cash report -> income") << 11 << 12 << 0 << QStringList{"List.KiraGelirleri"} << "PLeftGelir" << false;
     QTest::newRow("cash report -> calendar") << 11 << 13 << 0
         << QStringList{"Calendar(19.12.2026|02.01.2027)", "List.KiralamaDetay(19.12.2026|02.01.2027|0)"} << "PLeftMuait" << false;
@@ -407,7 +407,7 @@ void TestMainWindow::search_data()
     QTest::newRow("fines") << 6 << "y" << QStringList{"ArabaCeza.Liste(0|Y||14.12.2026|28.12.2026)"};
     QTest::newRow("cash box") << 7 << "" << QStringList{"Kasa.Liste(0|||14.12.2026|28.12.2026)"};
     QTest::newRow("transfers ignore the text") << 8 << "abc" << QStringList{"Transfer.Liste(0|||20.12.2026|30.12.2026)"};
-    QTest::newRow("cash report") << 11 << "" << QStringList{"List.KasaRaporu(-1)"};
+    QTest::newRow("cash report") << 11 << "" << QStringList{"List.KasaRaporu(0)"};
     QTest::newRow("income") << 12 << "" << QStringList{"List.KiraGelirleri"};
     QTest::newRow("calendar") << 13 << "" << QStringList{"Calendar(19.12.2026|02.01.2027)", "List.KiralamaDetay(19.12.2026|02.01.2027|0)"};
     QTest::newRow("monthly snaps to months") << 14 << "" << QStringList{"List.AylikCari(01.11.2026|28.02.2027)"};
@@ -513,7 +513,7 @@ void TestMainWindow::cashReportSearchKeepsWorkingAfterAClick()
     QVERIFY(!t.w->Host().IsShown(TFrameKind::Kasa));
     t.log.clear();
     t.w->btnAramaClick();
-    QCOMPARE(t.log, QStringList{"List.KasaRaporu(-1)"});
+    QCOMPARE(t.log, QStringList{"List.KasaRaporu(0)"});
     // Choosing the cash report again shows the report over the record.
     t.log.clear();
     t.w->TabMenu(11);

@@ -104,11 +104,13 @@ void TLookupCaches::LoadAll()
 
 void TLookupCaches::LoadUserList()
 {
-    m_userNames.clear();
-    m_userNames << Message(MsgAllRegisters);
+    m_userNames = QStringList{Message(MsgAllRegisters)};
+    m_userIds = QList<int>{0};
     m_db.OpenList2(QStringLiteral("SELECT ID,ADI FROM TUSERS WHERE DURUM=1 ORDER BY ID "));
-    for (TListResult &rows = m_db.SQLListe2(); !rows.Eof(); rows.Next())
+    for (TListResult &rows = m_db.SQLListe2(); !rows.Eof(); rows.Next()) {
         m_userNames << rows.Text(QStringLiteral("ADI"));
+        m_userIds << rows.Value(QStringLiteral("ID")).toInt();
+    }
     m_db.SQLListe2().Close();
 }
 

@@ -54,8 +54,12 @@ public:
     const QStringList &AccountIds1() const { return m_accountIds1; }
     const QStringList &AccountNames2() const { return m_accountNames2; }
     const QStringList &AccountIds2() const { return m_accountIds2; }
-    // "All registers" first, then the active users by id.
+    // "All registers" first, then the active users by id; UserIds holds
+    // each name's user id (0 for "All registers"). A user is told by the
+    // id, never by the name: two users may share a name, and a name may
+    // change while the list is shown.
     const QStringList &UserNames() const { return m_userNames; }
+    const QList<int> &UserIds() const { return m_userIds; }
     const QStringList &CarBrands() const { return m_carBrands; }
 
     // The record of a kind whose id (LookupById, LookupByTypedId: a whole
@@ -79,5 +83,6 @@ private:
     QStringList m_accountNames1, m_accountIds1;
     QStringList m_accountNames2, m_accountIds2;
     QStringList m_userNames;
+    QList<int> m_userIds;
     QStringList m_carBrands;
 };

@@ -188,7 +188,9 @@ class TReportFrame : public THostedFrame
     Q_OBJECT
 public:
     using THostedFrame::THostedFrame;
-    virtual void KasaRaporu(int account, TMainListModel &list) = 0;
+    // The cash movements of the filter's day: of the user with that id, or
+    // of all users for 0.
+    virtual void KasaRaporu(int user, TMainListModel &list) = 0;
     virtual void KiraGelirleri(TMainListModel &list) = 0;
     // Into the frame's own list.
     virtual void KiralamaDetay(const QString &first, const QString &last, const QString &car) = 0;

@@ -38,7 +38,7 @@ class TStandInReportFrame : public TReportFrame
 public:
     TStandInReportFrame(TWindowServices &window, QWidget *parent);
 
-    void KasaRaporu(int account, TMainListModel &list) override;
+    void KasaRaporu(int user, TMainListModel &list) override;
     void KiraGelirleri(TMainListModel &list) override;
     void KiralamaDetay(const QString &first, const QString &last, const QString &car) override;
     void AylikCari(TMainListModel &list, const QDate &first, const QDate &last) override;

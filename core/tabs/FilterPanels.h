@@ -29,7 +29,8 @@ struct TFilterDates
     QDate GTarih1, GTarih2;          // rental income
     QDate MTarih1, MTarih2;          // rental calendar
     QDate AyTarih1, AyTarih2;        // monthly account income
-    int KasaIndex = -1;              // the account chosen for the cash report
+    int KasaIndex = -1;              // the entry chosen in the cash report's user list
+    int KasaUser = 0;                // the user id of that entry; 0 for all users
 
     bool operator==(const TFilterDates &) const = default;
 };

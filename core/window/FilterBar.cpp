@@ -77,6 +77,7 @@ TFilterDates TFilterBar::Filters() const
     for (const auto &[field, edit] : m_times)
         f.*field = edit->time();
     f.KasaIndex = ui.cbKasa->currentIndex();
+    f.KasaUser = ui.cbKasa->currentData().toInt();
     return f;
 }
 
@@ -118,11 +119,13 @@ void TFilterBar::StartCarRangeAt(const QTime &now)
     ui.edtASaat1->setTime(QTime(now.hour(), now.minute()));
 }
 
-void TFilterBar::FillAccountsOnce(const QStringList &names)
+void TFilterBar::FillUsersOnce(const QStringList &names, const QList<int> &ids)
 {
     if (ui.cbKasa->count() != 0)
         return;
-    ui.cbKasa->addItems(names);
+    const QSignalBlocker blocker(ui.cbKasa);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        ui.cbKasa->addItem(names.at(i), ids.value(i));
     ui.cbKasa->setCurrentIndex(ui.cbKasa->count() > 0 ? 0 : -1);
 }
 
@@ -158,7 +161,7 @@ bool TFilterBar::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
             static_cast<TSkinFMXTimeEdit *>(watched)->SetTag(1);
     } else if (type == QEvent::Hide && m_popups.contains(watched)) {
-        // A calendar of the filter bar or the account list closed.
+        // A calendar of the filter bar or the user list closed.
         emit Search();
     }
     return QObject::eventFilter(watched, event);

@@ -15,7 +15,7 @@ class TSkinFMXDateEdit;
 class TSkinFMXTimeEdit;
 
 // The filter bar of the main window: the date-filter panels (one shown per
-// tab), the cash report's account list and the search edit with its button.
+// tab), the cash report's user list and the search edit with its button.
 // It owns those controls of the window's layout. It says when the list
 // should be searched or refreshed (Search): the button, a click into the
 // search edit, Enter or Tab in it, a closed calendar or account list, and a
@@ -39,9 +39,10 @@ public:
     // The start time of the car filter becomes now (hours and minutes); a
     // time set this way is no user change.
     void StartCarRangeAt(const QTime &now);
-    // The account list of the cash report, filled once with the names and
-    // set to the first entry.
-    void FillAccountsOnce(const QStringList &names);
+    // The user list of the cash report, filled once with the names and set
+    // to the first entry. Each entry keeps its user id (ids, parallel to
+    // names) as item data: the report asks for that id, never for a name.
+    void FillUsersOnce(const QStringList &names, const QList<int> &ids);
     // The monthly summary's range as the search snapped it.
     void SetMonths(const QDate &first, const QDate &last);
 
@@ -61,5 +62,5 @@ private:
     QList<std::pair<QDate TFilterDates::*, TSkinFMXDateEdit *>> m_dates;
     QList<std::pair<QTime TFilterDates::*, TSkinFMXTimeEdit *>> m_times;
     std::map<TFilterPanel, QWidget *> m_panels;
-    QList<QObject *> m_popups; // the calendars and the account list
+    QList<QObject *> m_popups; // the calendars and the user list
 };

@@ -43,7 +43,7 @@ TSearchCall ListCall(const TTabRow &row, const QString &text, const TFilterDates
         return call;
     case TListOp::CashReport:
         call.Op = TSearchOp::KasaRaporu;
-        call.KasaIndex = f.KasaIndex;
+        call.KasaUser = f.KasaUser;
         return call;
     case TListOp::IncomeByCar:
         call.Op = TSearchOp::KiraGelirleri;

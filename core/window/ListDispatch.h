@@ -24,7 +24,7 @@ struct TSearchCall
     TSearchOp Op = TSearchOp::None;
     TFrameKind Frame = TFrameKind::None;
     TListArgs Args;       // Liste / KayitListe (Search), KiralamaDetay (First, Last, Status = car)
-    int KasaIndex = -1;   // KasaRaporu
+    int KasaUser = 0;     // KasaRaporu: the user id, 0 for all
     QDate First, Last;    // Calendar, AylikCari
     // AylikCari: the search writes the whole months back into the filter.
     bool SetMonths = false;

@@ -201,7 +201,7 @@ void Tafrm::ShowTabFrame(const TTabRow &row)
                 frame->Show();
     }
     if (row.List.Op == TListOp::CashReport)
-        m_filterBar->FillAccountsOnce(m_dmod.Lookups.UserNames());
+        m_filterBar->FillUsersOnce(m_dmod.Lookups.UserNames(), m_dmod.Lookups.UserIds());
     RunListCall(ChoiceCall(row.Code, Filters()));
 }
 
@@ -272,7 +272,7 @@ void Tafrm::RunListCall(const TSearchCall &call)
             break;
         case TSearchOp::KasaRaporu:
             if (report) {
-                report->KasaRaporu(call.KasaIndex, ListItems());
+                report->KasaRaporu(call.KasaUser, ListItems());
                 if (call.ClearETitle)
                     report->ClearETitle();
             }

@@ -69,7 +69,7 @@ public:
     QString title;
     void Show() override { Log("Show"); }
     void Hide() override { Log("Hide"); }
-    void KasaRaporu(int account, TMainListModel &) override { Log("KasaRaporu(" + QString::number(account) + ')'); }
+    void KasaRaporu(int user, TMainListModel &) override { Log("KasaRaporu(" + QString::number(user) + ')'); }
     void KiraGelirleri(TMainListModel &) override { Log("KiraGelirleri"); }
     void KiralamaDetay(const QString &first, const QString &last, const QString &car) override
     {
