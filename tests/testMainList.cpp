@@ -154,7 +154,9 @@ void TestMainList::templatesRestore()
     t.AltDetayVisible = false;
     t.UstVisible = false;
     t.gDurumVisible = false;
+    t.TotalsSign = "+";
     t.Restore();
+    QCOMPARE(t.TotalsSign, QString("-"));
     QCOMPARE(t.AltCaptionWidth, 125);
     QCOMPARE(t.AltDetayWidth, 125);
     QVERIFY(t.AltCaptionVisible && t.AltDetayVisible && t.UstVisible);

@@ -32,6 +32,8 @@ private slots:
     void nowText();
     void xmlDateTimeToText_data();
     void xmlDateTimeToText();
+    void dateTimeOfText_data();
+    void dateTimeOfText();
     void durationText_data();
     void durationText();
     void posFrom_data();
@@ -344,6 +346,26 @@ void TestSqlText::xmlDateTimeToText()
     QFETCH(QString, text);
     QFETCH(QString, display);
     QCOMPARE(XmlDateTimeToText(text), display);
+}
+
+void TestSqlText::dateTimeOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("with seconds") << "03.12.2026 09:30:59" << "03.12.2026 09:30";
+    QTest::newRow("without seconds") << " 31.01.2027 23:05 " << "31.01.2027 23:05";
+    QTest::newRow("midnight") << "01.03.2024 00:00:00" << "01.03.2024 00:00";
+    QTest::newRow("xml form is not the program's") << "2026-12-03 09:30:00" << "";
+    QTest::newRow("no such day") << "31.02.2026 09:30:00" << "";
+    QTest::newRow("date only") << "03.12.2026" << "";
+}
+
+void TestSqlText::dateTimeOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QDateTime moment = DateTimeOfText(text);
+    QCOMPARE(moment.isValid() ? DateTimeMinutesText(moment) : QString(), shown);
 }
 
 void TestSqlText::durationText_data()

@@ -51,9 +51,15 @@ struct TListTemplates
     bool UstVisible = true;          // itemtUst
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
+    // The sign between the first two amounts of a totals line (itemToplam's
+    // lbtEski, itemToplamlar's lbtopEksi): "-" where the second is taken
+    // off (hire less cost), "+" where it is added (received and still to
+    // be charged).
+    QString TotalsSign = QStringLiteral("-");
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
 
-    // What a tab change restores: the two widths and the three labels.
+    // What a tab change restores: the two widths, the three labels and the
+    // totals sign.
     void Restore();
 };
 

@@ -13,6 +13,8 @@ constexpr int WideColumn = 100;
 
 const QColor CaptionColour(0xFF1F2330);
 const QColor DetailColour(0xFF6B6F80);
+const QColor CreditColour(0xFF2E9D5B);
+const QColor DebitColour(0xFFD64541);
 const QColor HeaderFill(0xFFDCE1EA);
 const QColor TotalsFill(0xFFF3F5F8);
 
@@ -56,20 +58,20 @@ struct TRowPainter
 QRect Upper(const QRect &r) { return QRect(r.left(), r.top(), r.width(), r.height() / 2); }
 QRect Lower(const QRect &r) { return QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2); }
 
-void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row)
+void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row, const TListTemplates &t)
 {
-    // "a - b = c", right-aligned in three equal cells.
+    // "a - b = c" (or "a + b = c"), right-aligned in three equal cells.
     const int signWidth = 14;
     const int cell = qMax(0, (line.width() - 2 * signWidth) / 3);
     int x = line.left();
     const QString *values[] = {&row.Details[0], &row.Details[1], &row.Details[2]};
-    const char *signs[] = {"-", "="};
+    const QString signs[] = {t.TotalsSign, QStringLiteral("=")};
     for (int i = 0; i < 3; ++i) {
         rp.Text(QRect(x, line.top(), cell, line.height()), *values[i], Qt::AlignRight,
                 i == 2 ? CaptionColour : DetailColour, i == 2);
         x += cell;
         if (i < 2) {
-            rp.Text(QRect(x, line.top(), signWidth, line.height()), QLatin1String(signs[i]),
+            rp.Text(QRect(x, line.top(), signWidth, line.height()), signs[i],
                     Qt::AlignHCenter, DetailColour);
             x += signWidth;
         }
@@ -108,7 +110,48 @@ void Durum(const TRowPainter &rp, const QRect &r, const TListRow &row)
     }
 }
 
+// The row's background, its selection and the line under it.
+void PaintRowPanel(QPainter *painter, const QStyleOptionViewItem &option, const QColor &fill)
+{
+    if (fill.isValid())
+        painter->fillRect(option.rect, fill);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    painter->setPen(QColor(0xFFE3E6EC));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+}
+
 } // namespace
+
+void TMainListDelegate::PaintStatementLine(QPainter *painter, const QStyleOptionViewItem &opt,
+                                           const QModelIndex &index, bool credit) const
+{
+    const auto *model = qobject_cast<const TMainListModel *>(index.model());
+    if (!model)
+        return;
+    const TListRow &row = model->Row(index.row());
+    QStyleOptionViewItem option(opt);
+    initStyleOption(&option, index);
+    option.text.clear();
+    painter->save();
+    PaintRowPanel(painter, option, QColor());
+    const TRowPainter rp{*painter, option};
+    const QColor side = credit ? CreditColour : DebitColour;
+    painter->fillRect(rp.Visual(QRect(option.rect.left(), option.rect.top(), 3, option.rect.height())), side);
+    const QRect r = option.rect.adjusted(Margin, 1, -Margin, -1);
+    rp.Icon(QRect(r.left() + 2, r.top(), PictureWidth, r.height()), row.ImageIndex);
+    rp.Picture(QRect(r.right() - PictureWidth + 1, r.top(), PictureWidth, r.height()), row.PictureIndex);
+    const int right = r.right() - PictureWidth;
+    const int left = r.left() + PictureWidth + 6;
+    rp.Text(QRect(right - WideColumn + 1, r.top(), WideColumn, r.height()), row.Details[2], Qt::AlignRight,
+            CaptionColour, true);
+    rp.Text(QRect(right - 2 * WideColumn - 7, r.top(), WideColumn, r.height()), row.Details[1], Qt::AlignRight,
+            side, true);
+    rp.Text(QRect(left, r.top(), right - 2 * WideColumn - 8 - left, r.height()), row.Details[0], Qt::AlignLeft,
+            DetailColour);
+    painter->restore();
+}
 
 void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt,
                               const QModelIndex &index) const
@@ -123,15 +166,10 @@ void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     initStyleOption(&option, index);
     option.text.clear();
     painter->save();
-    if (row.Kind == sitHeader)
-        painter->fillRect(option.rect, HeaderFill);
-    else if (row.Kind == sitFooter || row.Kind == sitItem3)
-        painter->fillRect(option.rect, TotalsFill);
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-    painter->setPen(QColor(0xFFE3E6EC));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    PaintRowPanel(painter, option,
+                  row.Kind == sitHeader                             ? HeaderFill
+                  : row.Kind == sitFooter || row.Kind == sitItem3 ? TotalsFill
+                                                                    : QColor());
 
     const TRowPainter rp{*painter, option};
     const QRect r = option.rect.adjusted(Margin, 1, -Margin, -1);
@@ -148,7 +186,7 @@ void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             rp.Text(QRect(r.left(), r.top(), r.width() / 3, r.height()), row.Caption, Qt::AlignLeft, CaptionColour, true);
             line.setLeft(r.left() + r.width() / 3);
         }
-        Totals(rp, line, row);
+        Totals(rp, line, row, t);
         break;
     }
     case sitItem1:
@@ -162,7 +200,7 @@ void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         if (ust)
             rp.Text(QRect(up.right() - ust + 1, up.top(), ust, up.height()), row.Details[3],
                     Qt::AlignRight, DetailColour);
-        Totals(rp, Lower(r), row);
+        Totals(rp, Lower(r), row, t);
         break;
     }
     case sitItem3: {

@@ -11,7 +11,8 @@
 //                               lower line: Detail (itemeDetay)   | Details[1] (itemAltDetay)
 //                               PictureIndex (itemgDurum) at the far end
 //   sitHeader    itemTitle      Caption (itemTitleCaption)
-//   sitFooter    itemToplamlar  Details[0] (itemtop1) "-" Details[1] (itemtop2) "=" Details[2] (itemtop3)
+//   sitFooter    itemToplamlar  Details[0] (itemtop1) "-" Details[1] (itemtop2) "=" Details[2] (itemtop3);
+//                               the "-" is the list's TotalsSign, also in itemToplam
 //   sitItem1     ItemText       Caption (itemTextCaption)
 //   sitItem2     itemToplam     upper: Caption (itemtCaption) | Details[3] (itemtUst)
 //                               lower: Details[0] (itemt1) "-" Details[1] (itemt2) "=" Details[2] (itemt3)
@@ -34,4 +35,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    // A statement line (the lists of a frame, StatementListDelegate.h):
+    // ImageIndex, Details[0] the date, Details[1] the amount in the colour
+    // of its side, Details[2] the running balance, PictureIndex; a stripe of
+    // the side's colour at the row's start.
+    void PaintStatementLine(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                            bool credit) const;
 };

@@ -15,11 +15,6 @@ constexpr int FooterHeight = 40;
 constexpr int FooterIcon = 12;
 constexpr int EditIcon = 13;
 
-QString Period(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-}
-
 QString Like(const QString &search)
 {
     return QLatin1Char('%') + search + QLatin1Char('%');
@@ -152,7 +147,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
                            r.Text(QStringLiteral("TESLIM")), r.Text(QStringLiteral("IADE"))};
         list.Rows << row;
     }
-    Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
+    Header(list, DateTimeMinutesText(from) + QStringLiteral(" - ") + DateTimeMinutesText(to) + QLatin1Char(' ') + Caption(6));
     // The owner kind comes as its code; its name is the language's.
     const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
     if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "

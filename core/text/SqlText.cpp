@@ -233,6 +233,20 @@ QString DateTimeText(const QDateTime &moment)
     return DateText(moment.date()) + QLatin1Char(' ') + TimeText(moment.time());
 }
 
+QString DateTimeMinutesText(const QDateTime &moment)
+{
+    return DateText(moment.date()) + QLatin1Char(' ') + moment.time().toString(QStringLiteral("hh:mm"));
+}
+
+QDateTime DateTimeOfText(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDateTime moment = QDateTime::fromString(t, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    if (!moment.isValid())
+        moment = QDateTime::fromString(t, QStringLiteral("dd.MM.yyyy HH:mm"));
+    return moment;
+}
+
 QDateTime FirstDayOfMonth(const QDateTime &moment)
 {
     const QDate d = moment.date();

@@ -59,6 +59,12 @@ QString IntegerTextOrEmpty(const QString &text);
 QString DateText(const QDate &date);          // dd.mm.yyyy
 QString TimeText(const QTime &time);          // hh:nn:ss
 QString DateTimeText(const QDateTime &moment); // dd.mm.yyyy hh:nn:ss
+// dd.mm.yyyy hh:nn: a moment as the lists and fields show it.
+QString DateTimeMinutesText(const QDateTime &moment);
+// The moment of a text in the program's date-time form ("dd.mm.yyyy hh:nn"
+// with or without ":ss", as ColumnText and the database's list procedures
+// write it); invalid for any other text.
+QDateTime DateTimeOfText(const QString &text);
 QDateTime FirstDayOfMonth(const QDateTime &moment);
 QDateTime LastDayOfMonth(const QDateTime &moment);
 QString NowText(const QDateTime &now);
