@@ -69,11 +69,16 @@ std::optional<int> TCariQueries::NewestEntry(int customer)
 
 TMoney TCariQueries::OpenAmount(int record)
 {
-    // The database's own rule of a rental's balance, as its lists use it.
-    TListResult *r = Open(m_db, QStringLiteral("SELECT BAKIYE FROM KIRA_ODEME(?)"), {record});
+    // The rule of the database's KIRA_ODEME (an executable procedure, which
+    // a list statement cannot read): the entries linked to the record
+    // (KID = its id) and those generated from it (KID = its id negated).
+    TListResult *r = Open(m_db,
+                          QStringLiteral("SELECT SUM(CASE CID WHEN 1 THEN MEBLA WHEN 2 THEN -MEBLA ELSE 0 END) AS N "
+                                         "FROM CARI WHERE KID = ? OR KID = ?"),
+                          {record, -record});
     if (!r)
         return {};
-    const TMoney open = Money(*r, QStringLiteral("BAKIYE"));
+    const TMoney open = Money(*r, QStringLiteral("N"));
     r->Close();
     return open;
 }

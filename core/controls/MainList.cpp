@@ -97,6 +97,13 @@ int TMainListModel::AddHeader(const QString &text)
     return Add(row);
 }
 
+void TMainListModel::SetRows(const QVector<TListRow> &rows)
+{
+    BeginUpdate();
+    m_rows = rows;
+    EndUpdate();
+}
+
 int TMainListModel::RowHeight(int i) const
 {
     const int h = m_rows.at(i).Height;

@@ -93,6 +93,8 @@ public:
     int Add(const TListRow &row);
     // A header row: height 21, caption " " + text.
     int AddHeader(const QString &text);
+    // All rows replaced at once (one layout).
+    void SetRows(const QVector<TListRow> &rows);
 
     int Count() const { return m_rows.size(); }
     const TListRow &Row(int i) const { return m_rows.at(i); }

@@ -256,7 +256,7 @@ void TRecordFrame::UploadFinished(bool insert)
 void TRecordFrame::AfterInsertUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.SubFormOpen() && ESender)
+    if (m_window.SubFormOpen() && CompletesAsSubForm())
         btnKaydet2Back();
     else
         cNewBack();
@@ -265,7 +265,7 @@ void TRecordFrame::AfterInsertUpload()
 void TRecordFrame::AfterUpdateUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.SubFormOpen() && ESender) {
+    if (m_window.SubFormOpen() && CompletesAsSubForm()) {
         btnKaydet2Back();
         return;
     }

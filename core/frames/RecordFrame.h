@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QGraphicsEffect;
 class QLabel;
@@ -144,6 +146,10 @@ protected:
     virtual void RefreshList() {}
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
+    // The upload's completion goes to btnKaydet2Back: the frame is open as
+    // a sub-form for a calling field (or, in the frames that open over
+    // another without one, as their own sub-form).
+    virtual bool CompletesAsSubForm() const { return ESender; }
 
     // A failed check: its field glows and its message is the one shown
     // unless a later check fails too.
@@ -180,6 +186,24 @@ public:
     virtual void ArabaListe(TMainListModel &list) = 0;
     // A new rental for the car with that id.
     virtual void NewForCar(int carId) = 0;
+};
+
+// The current-account frame as other frames open it over themselves: a
+// payment of a customer for a record (the rental form's add-payment
+// button), or one of the record's entries (a row of its statement). The
+// caller puts the window in sub-form mode and shows the frame first.
+class TAccountFrame : public TRecordFrame
+{
+    Q_OBJECT
+public:
+    using TRecordFrame::TRecordFrame;
+    using TRecordFrame::fopenYeni;
+    // customerId other than "0": a new entry of that customer linked to the
+    // record linkedId, prefilled with what is still owed for that record;
+    // otherwise the entry entryId. afterSave runs once a saved entry has
+    // closed the sub-form (the caller refreshes its statement and list).
+    virtual void fopenYeni(const QString &entryId, const QString &customerId, const QString &linkedId,
+                           std::function<void()> afterSave) = 0;
 };
 
 // The report frame of tabs 11 to 14.

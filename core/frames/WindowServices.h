@@ -44,6 +44,9 @@ public:
     // settings), and the add button back with the lock lifted.
     virtual void NewAddButtonHide() = 0;
     virtual void NewAddButtonShow() = 0;
+    // The window's new-record button: new-record mode, the current tab's
+    // frame cleared with its footer hidden and the focus on its first field.
+    virtual void btnYeniClick() = 0;
 
     // Opens a record frame as a sub-form for a lookup control of another
     // frame (the sub-form state becomes Open, the back key closes it).

@@ -95,7 +95,7 @@ public:
     bool FormKeyUp(int key);
 
     // --- Edit mode ------------------------------------------------------
-    void btnYeniClick();
+    void btnYeniClick() override;
     void AddButtonClick();
     void BackRectangleClick();
     bool BackdropShown() const;

@@ -26,6 +26,7 @@ public:
     void Cancel() override { log << "Cancel"; }
     void NewAddButtonHide() override { log << "NewAddButtonHide"; }
     void NewAddButtonShow() override { log << "NewAddButtonShow"; }
+    void btnYeniClick() override { log << "btnYeniClick"; }
     void OpenSubForm(TFrameKind kind, QWidget *sender) override
     {
         log << "OpenSubForm(" + FrameKindName(kind) + ')';
