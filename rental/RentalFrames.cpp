@@ -2,6 +2,7 @@
 
 #include "frmBakim.h"
 #include "frmCari.h"
+#include "frmKasa.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
@@ -9,4 +10,6 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::Cari,
                      [](TWindowServices &window, QWidget *parent) { return new TfmCari(window, parent); });
+    factory.Register(TFrameKind::Kasa,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKasa(window, parent); });
 }

@@ -131,10 +131,7 @@ TfmCari::TfmCari(TWindowServices &window, QWidget *parent)
     connect(edtOdeme, &QLineEdit::textChanged, this, &TfmCari::edtOdemeChangeTracking);
     connect(edtTarih1, &QDateEdit::dateChanged, this, &TfmCari::edtTarih1ClosePicker);
     connect(edtSaat1, &QTimeEdit::timeChanged, this, &TfmCari::edtSaat1Change);
-    connect(btnKaydet, &QAbstractButton::clicked, this, [this] { cNew(); });
-    connect(btnEdit, &QAbstractButton::clicked, this, [this] { cEdit(); });
-    connect(btncancel, &QAbstractButton::clicked, this, [this] { cCancel(); });
-    connect(btncancel2, &QAbstractButton::clicked, this, [this] { btncancel2Click(); });
+    ConnectHeaderButtons();
     connect(btnYeniEkle, &QAbstractButton::clicked, this, &TfmCari::btnYeniEkleClick);
     connect(CList, &TMainListView::ClickItem, this, &TfmCari::CListClickItem);
     for (QWidget *field : {static_cast<QWidget *>(edtMusteri), static_cast<QWidget *>(edtOdeme),
@@ -153,22 +150,6 @@ QDate TfmCari::Today() const
 QString TfmCari::NowLiteral() const
 {
     return QLatin1Char('\'') + NowText(Window().DMod().Platform().Now()) + QLatin1Char('\'');
-}
-
-// --- Show and hide --------------------------------------------------------
-
-void TfmCari::Show()
-{
-    // The list first, then the clear, so that the list's lookups leave the
-    // table information of this frame in place.
-    if (!Window().SubFormOpen())
-        RefreshList();
-    FormClear();
-}
-
-void TfmCari::Hide()
-{
-    SetForm(NewRecordId);
 }
 
 void TfmCari::FocusFirstField()

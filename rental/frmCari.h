@@ -75,8 +75,6 @@ public:
     bool OpenAsSubForm() const { return m_subForm; }
 
     // --- The record frame protocol ----------------------------------------
-    void Show() override;
-    void Hide() override;
     // id "0": the customer's newest entry.
     void DetayGetir(const QString &id, const QString &customerId = QString()) override;
     void Liste(const TListArgs &args, TMainListModel &list) override;

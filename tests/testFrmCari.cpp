@@ -3,6 +3,7 @@
 // by their place in the list, the database's own rows read-only, the
 // balance and the statement, the account list, and the sub-form over the
 // rental form with the open amount prefilled.
+#include "AnsweringPicker.h"
 #include "BookRows.h"
 #include "MainListView.h"
 #include "RecordFrameProgram.h"
@@ -58,23 +59,6 @@ struct TProgram : TRecordFrameProgram
     }
     void Click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     TfmCari *f = nullptr;
-};
-
-// Remembers what the form asked the picker for and answers with a choice.
-class TAnsweringPicker : public TPickerFrame
-{
-public:
-    explicit TAnsweringPicker(QWidget *parent) : TPickerFrame(TFrameKind::Picker, parent) {}
-    void Open(QWidget *sender, const TPickerArgs &args, TPickerAction onChoice) override
-    {
-        code = dynamic_cast<TControlTags *>(sender) ? dynamic_cast<TControlTags *>(sender)->Tag() : 0;
-        id = args.Id;
-        action = std::move(onChoice);
-    }
-    void Exit() override {}
-    int code = 0;
-    int id = 0;
-    TPickerAction action;
 };
 
 } // namespace
@@ -520,17 +504,14 @@ void TestFrmCari::balanceAndStatement()
 void TestFrmCari::statementBalanceLineOpensThePicker()
 {
     TProgram p;
-    p.frames.Register(TFrameKind::Picker,
-                      [](TWindowServices &, QWidget *parent) { return new TAnsweringPicker(parent); });
+    p.frames.Register(TFrameKind::Picker, AnsweringPickerMaker());
     p.f->DetayGetir("41");
     p.f->CListClickItem(p.f->CList->Items().Count() - 1);
     auto *picker = static_cast<TAnsweringPicker *>(p.w->Host().Frame(TFrameKind::Picker));
     QVERIFY(picker);
     QCOMPARE(picker->code, 21);
     QCOMPARE(picker->id, 8);
-    TPickerChoice choice;
-    choice.Id = 40;
-    picker->action(choice);
+    picker->Choose(40);
     QCOMPARE(p.f->FormID, QString("40"));
 }
 

@@ -406,6 +406,7 @@ void TestMainWindow::search_data()
     QTest::newRow("policies") << 5 << "" << QStringList{"Bakim.Liste(0|||14.12.2026|28.12.2026)"};
     QTest::newRow("fines") << 6 << "y" << QStringList{"ArabaCeza.Liste(0|Y||14.12.2026|28.12.2026)"};
     QTest::newRow("cash box") << 7 << "" << QStringList{"Kasa.Liste(0|||14.12.2026|28.12.2026)"};
+    QTest::newRow("cash box, text") << 7 << "rent" << QStringList{"Kasa.KayitListe(RENT)"};
     QTest::newRow("transfers ignore the text") << 8 << "abc" << QStringList{"Transfer.Liste(0|||20.12.2026|30.12.2026)"};
     QTest::newRow("cash report") << 11 << "" << QStringList{"List.KasaRaporu(0)"};
     QTest::newRow("income") << 12 << "" << QStringList{"List.KiraGelirleri"};

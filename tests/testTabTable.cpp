@@ -112,6 +112,13 @@ void TestTabTable::recordFrames()
     }
     QCOMPARE(TabOfFrame(TFrameKind::Konum), 0);
     QCOMPARE(TabOfFrame(TFrameKind::List), 0);
+    // Record types and tabs differ in 1 and 2.
+    QCOMPARE(TabOfRecordType(1), 2);
+    QCOMPARE(TabOfRecordType(2), 1);
+    for (int code : {3, 4, 5, 6, 7, 8})
+        QCOMPARE(TabOfRecordType(code), code);
+    QCOMPARE(TabOfRecordType(0), 0);
+    QCOMPARE(TabOfRecordType(11), 0);
 }
 
 void TestTabTable::listArguments_data()

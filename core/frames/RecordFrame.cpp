@@ -53,6 +53,18 @@ void TRecordFrame::BindRecord(int recordType, const QString &table)
     connect(&sync->Upload.thNetUpdate, &TWorker::Finished, this, [this] { UploadFinished(false); });
 }
 
+void TRecordFrame::ConnectHeaderButtons()
+{
+    if (btnKaydet)
+        connect(btnKaydet, &QAbstractButton::clicked, this, [this] { cNew(); });
+    if (btnEdit)
+        connect(btnEdit, &QAbstractButton::clicked, this, [this] { cEdit(); });
+    if (btncancel)
+        connect(btncancel, &QAbstractButton::clicked, this, [this] { cCancel(); });
+    if (btncancel2)
+        connect(btncancel2, &QAbstractButton::clicked, this, [this] { btncancel2Click(); });
+}
+
 QString TRecordFrame::Message(int n) const
 {
     return m_window.DMod().Lang.Message(n);
@@ -70,6 +82,13 @@ void TRecordFrame::SetForm(const QString &id)
     FormID = id;
     Changing = true;
     OpenFrm = false;
+}
+
+void TRecordFrame::Show()
+{
+    if (!m_window.SubFormOpen())
+        RefreshList();
+    FormClear();
 }
 
 void TRecordFrame::Hide()

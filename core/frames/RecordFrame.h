@@ -77,6 +77,10 @@ public:
     QLabel *Title = nullptr;                // prompt of the focused field, failed check
     QWidget *fmAlt = nullptr;               // the record footer
 
+    // Lists the frame's own range (unless a sub-form is open: the list
+    // below shows the other frame's records), then clears the frame. A
+    // frame that clears before it lists overrides it.
+    void Show() override;
     // Forgets the record shown; the controls keep their contents until the
     // next clear.
     void Hide() override;
@@ -129,6 +133,9 @@ protected:
     // The frame's identity: registers its completions with the record
     // upload (when the sync side exists).
     void BindRecord(int recordType, const QString &table);
+    // The header buttons to their operations: save new, save changes,
+    // discard, close the sub-form (the buttons the frame has).
+    void ConnectHeaderButtons();
 
     // The synced columns, in the order in which an update writes them.
     virtual TRecordColumns Columns() { return {}; }

@@ -35,9 +35,11 @@ const QVector<TTabRow> &TabRows()
          .Title = TTabTitle::Msg(9) /* "Car Fines" */, .Panel = P::pLeftUst,
          .List = {.Op = TListOp::Range, .Range = TDateRange::Books, .TakesText = true},
          .AddButton = true, .Click = TRowClick::Record},
+        // The cash box lists each account's totals over its range; a search
+        // text lists the movements it finds.
         {.Code = 7, .Kind = TTabKind::Record, .Frame = K::Kasa,
          .Title = TTabTitle::Msg(10) /* "Case Processes" */, .Panel = P::pLeftUst,
-         .List = {.Op = TListOp::Range, .Range = TDateRange::Books, .TakesText = true},
+         .List = {.Op = TListOp::SearchOrRange, .Range = TDateRange::Books, .TakesText = true},
          .AddButton = true, .Click = TRowClick::RecordOfOwner},
         // The transfers list their date range; a search text is not used.
         {.Code = 8, .Kind = TTabKind::Record, .Frame = K::Transfer,
@@ -104,6 +106,12 @@ int TabOfFrame(TFrameKind kind)
         if (row.Kind == TTabKind::Record && row.Frame == kind)
             return row.Code;
     return 0;
+}
+
+int TabOfRecordType(int recordType)
+{
+    const int tab = recordType == 1 ? 2 : recordType == 2 ? RentalsTab : recordType;
+    return IsRecordTab(tab) ? tab : 0;
 }
 
 TFilterPanel FilterPanelOfTab(int tab)

@@ -140,6 +140,10 @@ TFilterPanel FilterPanelOfTab(int tab);
 // The record tab whose frame is of that kind; 0 for none (the report
 // frame belongs to several tabs, a sub-form only frame to none).
 int TabOfFrame(TFrameKind kind);
+// The record tab of a record type code (the origin of a generated row):
+// they differ in 1 and 2 (record type 1 cars is tab 2, 2 rentals tab 1);
+// 0 for a code without a record tab.
+int TabOfRecordType(int recordType);
 
 // The record frames: those of the record tabs and the place form, which
 // opens as a sub-form only.

@@ -1,30 +1,14 @@
 #include "FilterBar.h"
 
 #include "InterposerObject.h"
+#include "UpperCaseInput.h"
 #include "ui_anaFrm.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
-#include <QValidator>
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-// The search edit takes upper-case input.
-class TUpperCaseValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 TFilterBar::TFilterBar(Ui::Tafrm &form, QObject *parent)
     : QObject(parent), ui(form)
@@ -47,7 +31,7 @@ TFilterBar::TFilterBar(Ui::Tafrm &form, QObject *parent)
         {TFilterPanel::PLeftMuait, ui.PLeftMuait},       {TFilterPanel::PLeftAylik, ui.PLeftAylik},
     };
 
-    ui.edtArama->setValidator(new TUpperCaseValidator(ui.edtArama));
+    InstallUpperCaseInput(ui.edtArama);
     ui.edtArama->installEventFilter(this);
     connect(ui.btnArama, &QToolButton::clicked, this, &TFilterBar::Search);
 
