@@ -3,6 +3,7 @@
 #include "frmBakim.h"
 #include "frmCari.h"
 #include "frmKasa.h"
+#include "frmList.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
@@ -12,4 +13,6 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmCari(window, parent); });
     factory.Register(TFrameKind::Kasa,
                      [](TWindowServices &window, QWidget *parent) { return new TfmKasa(window, parent); });
+    factory.Register(TFrameKind::List,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmList(window, parent); });
 }

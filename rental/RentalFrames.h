@@ -1,5 +1,6 @@
 #pragma once
 #include "FrameHost.h"
 
-// Puts the rental business's record frames in place of their stand-ins.
+// Puts the rental business's record frames and its reports frame in place of
+// their stand-ins.
 void RegisterRentalFrames(TFrameFactory &factory = ProgramFrames());
