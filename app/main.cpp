@@ -7,6 +7,7 @@
 #include "Toast.h"
 #include "anaFrm.h"
 #include "frmListe.h"
+#include "frmResim.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
 
     RegisterRentalFrames();
     RegisterPickerFrame();
+    RegisterPictureFrame();
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());
