@@ -51,7 +51,7 @@ TfmResim::TfmResim(TWindowServices &window, QWidget *parent)
     // A round that brought the rows of new pictures shows their thumbnails.
     if (Sync())
         connect(&Sync()->Round.thASelect, &TWorker::Finished, this, [this] {
-            if (isVisible() && m_kid > 0)
+            if (!isHidden() && m_kid > 0)
                 DetayResim(QString::number(m_kid));
         });
 }
@@ -212,7 +212,7 @@ void TfmResim::UploadDone(const TPictureService::TUploadResult &result)
     // The round brings the new picture's row.
     Sync()->Round.ALLNetUpload();
     ShowChosen(false);
-    if (isVisible())
+    if (!isHidden())
         openform(m_tag, QString::number(m_kid), result.Id);
 }
 
@@ -243,7 +243,7 @@ void TfmResim::DeleteDone(const QString &id, const TPictureService::TDeleteResul
     TDMod &dmod = m_window.DMod();
     TPictureQuery(dmod.Db).MarkDeleted(id, WholeNumber(dmod.SessionUID).value_or(0));
     Sync()->Round.ALLNetUpload();
-    if (isVisible())
+    if (!isHidden())
         openform(m_tag, QString::number(m_kid), QString(TPictureSlot::NoPicture));
     ui->btnImageDelete->hide();
 }
