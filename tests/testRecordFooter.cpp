@@ -393,7 +393,7 @@ void TestRecordFooter::addPictureRotateUploadSeeAndDelete()
     QVERIFY(r->Button("btnTakePhoto")->isHidden());
     QTest::mouseClick(r->Button("btnImageRotating"), Qt::LeftButton);
     QCOMPARE(r->ChosenPicture().size(), QSize(384, 512));
-    QSignalSpy rounds(&p.sync.Round.thASelect, &TWorker::Finished);
+    QSignalSpy rounds(&p.sync.Round, &TSyncRound::RoundEnded);
     QTest::mouseClick(r->Button("btnImageAdd"), Qt::LeftButton);
     QVERIFY(!r->Button("btnImageAdd")->isEnabled());
     QVERIFY(p.Wait(p.sync.Pictures.thResim));

@@ -109,12 +109,14 @@ void TestSchemaUpgrade::upgradePaths_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("shipped 10") << 10 << 20;
-    QTest::newRow("13") << 13 << 20;
+    const int current = CurrentSchemaVersion;
+    QTest::newRow("shipped 10") << 10 << current;
+    QTest::newRow("13") << 13 << current;
     QTest::newRow("14 has no step") << 14 << 14;
-    QTest::newRow("15") << 15 << 20;
-    QTest::newRow("19") << 19 << 20;
-    QTest::newRow("current 20") << 20 << 20;
+    QTest::newRow("15") << 15 << current;
+    QTest::newRow("19") << 19 << current;
+    QTest::newRow("20") << 20 << current;
+    QTest::newRow("current") << current << current;
 }
 
 void TestSchemaUpgrade::upgradePaths()
@@ -129,7 +131,7 @@ void TestSchemaUpgrade::upgradePaths()
     QCOMPARE(Version(t.Db()), to);
     if (from == to)
         QVERIFY2(statements.isEmpty(), qPrintable(statements.join('\n')));
-    const bool upgraded = to == 20;
+    const bool upgraded = to == CurrentSchemaVersion;
     QCOMPARE(HasRelation(t.Db(), "TRANSFER"), upgraded);
     QCOMPARE(HasProcedure(t.Db(), "ARABABULDURUM"), upgraded);
 }
@@ -140,7 +142,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     UpgradeSchema(db, 10, NoServer);
-    QCOMPARE(Version(db), 20);
+    QCOMPARE(Version(db), CurrentSchemaVersion);
     for (const char *table : {"XCOUNTRIES", "XSTATES", "XCITIES", "TRANSFER"})
         QVERIFY2(HasRelation(db, table), table);
     for (const char *trigger : {"TRANSFER_BI", "TRANSFER_AU", "ARABA_AU1", "KIRALAMA_AI", "KIRALAMA_AU"})
@@ -151,6 +153,8 @@ void TestSchemaUpgrade::currentSchemaObjects()
         QVERIFY2(HasProcedure(db, proc), proc);
     for (const char *column : {"STATE_ID", "COUNTRY_ID", "CITIES_ID", "KONUMU", "ADRES", "DURUM", "SID"})
         QVERIFY2(HasColumn(db, "TYER", column), column);
+    // The login row's password key.
+    QVERIFY(HasColumn(db, "YUSERS", "PHASH"));
     QCOMPARE(db.QueryScalar("select CARIDURUM from ZAYARLAR where ID=1"), QStringLiteral("1"));
     QCOMPARE(db.QueryScalar("select SAYI from XCOUNTRIES where ID=1"), QString());
     Exec(db, "insert into XCOUNTRIES (ID, NAME) values (1, 'Türkiye')");
@@ -163,7 +167,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
 void TestSchemaUpgrade::everyStatementSucceeds_data()
 {
     QTest::addColumn<int>("from");
-    for (int v : {10, 13, 15, 19})
+    for (int v : {10, 13, 15, 19, 20})
         QTest::newRow(qPrintable(QString::number(v))) << v;
 }
 
@@ -207,7 +211,7 @@ void TestSchemaUpgrade::changeCounterReset()
     Exec(t.Db(), "update TUPDATE set KID=5000 where TID=0");
     UpgradeSchema(t.Db(), 15, [&](const QString &, const QString &, const QString &) { return reply; });
     QCOMPARE(t.Db().QueryScalar("select KID from TUPDATE where TID=0"), counter);
-    QCOMPARE(Version(t.Db()), 20);
+    QCOMPARE(Version(t.Db()), CurrentSchemaVersion);
 }
 
 void TestSchemaUpgrade::countRequestUsesTheLoginRow()

@@ -105,6 +105,7 @@ const QList<TUpgradeStep> &UpgradeSteps()
         {17, 17, 18, {domain, rentals, odometer}},
         {18, 18, 19, {QStringLiteral("step06_availability.sql")}},
         {19, 19, 20, {QStringLiteral("step07_car_income.sql")}},
+        {20, 20, 21, {QStringLiteral("login_password_keys.sql")}},
     };
     return steps;
 }

@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "FrameGuard.h"
+#include "Glow.h"
 #include "FrameHost.h"
 #include "InterposerObject.h"
 #include "RecordId.h"
@@ -10,7 +11,7 @@
 #include "frmdAlt.h"
 
 #include <QAbstractButton>
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QLabel>
 
 namespace {
@@ -157,12 +158,7 @@ void TRecordFrame::StartEditMode()
 
 QGraphicsEffect *TRecordFrame::AddGlow(QWidget *control)
 {
-    auto *glow = new QGraphicsDropShadowEffect(control);
-    glow->setColor(QColor(230, 30, 30));
-    glow->setBlurRadius(14);
-    glow->setOffset(0);
-    glow->setEnabled(false);
-    control->setGraphicsEffect(glow);
+    QGraphicsEffect *glow = InstallGlow(control);
     m_glows << glow;
     return glow;
 }

@@ -50,7 +50,7 @@ TfmResim::TfmResim(TWindowServices &window, QWidget *parent)
         connect(slot, &TPictureSlot::Clicked, this, &TfmResim::ImgAdd5Click);
     // A round that brought the rows of new pictures shows their thumbnails.
     if (Sync())
-        connect(&Sync()->Round.thASelect, &TWorker::Finished, this, [this] {
+        connect(&Sync()->Round, &TSyncRound::RoundEnded, this, [this] {
             if (!isHidden() && m_kid > 0)
                 DetayResim(QString::number(m_kid));
         });

@@ -26,6 +26,9 @@ bool TLineCodec::Feed(const QByteArray &compressed, qsizetype maxPendingBytes)
 
 namespace {
 
+// Compressed bytes taken from the socket at a time.
+constexpr qint64 ReadChunkBytes = 65536;
+
 // Byte offset of the first LF unit in UTF-16LE bytes; -1 when none.
 qsizetype LineFeedAt(const QByteArray &bytes)
 {
@@ -121,7 +124,8 @@ std::optional<QString> TDataChannel::ReadLine(qsizetype maxBytes, int timeoutMs)
         if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(wait)
             && m_socket->bytesAvailable() == 0)
             return std::nullopt;
-        if (!m_codec->Feed(m_socket->readAll()))
+        // Read and inflate in pieces, never beyond the line's limit.
+        if (!m_codec->Feed(m_socket->read(ReadChunkBytes), maxBytes + 2))
             return std::nullopt;
         if (deadline.hasExpired() && m_codec->NextLineBytes() < 0)
             return std::nullopt;

@@ -54,9 +54,11 @@ class TDataChannel
 public:
     // Longest reply of an ordinary request, in bytes of encoded text.
     static constexpr qsizetype DefaultReplyBytes = 16384;
-    // How long a reply may take once the request is written. Without a
-    // bound a server that accepts and never answers would block for ever.
-    static constexpr int DefaultReplyTimeoutMs = 60000;
+    // How long a reply may take once the request is written (and how long a
+    // write may wait). Without a bound a server that accepts and never
+    // answers would block for ever; the download, whose replies are longer,
+    // takes its own.
+    static constexpr int DefaultReplyTimeoutMs = 30000;
 
     TDataChannel();
     ~TDataChannel();

@@ -1,5 +1,6 @@
 #pragma once
 #include "PictureService.h"
+#include "PlaceImport.h"
 #include "RecordDeletion.h"
 #include "RecordUpload.h"
 #include "RequestChannel.h"
@@ -34,6 +35,7 @@ public:
     TServerDiscovery Discovery;
     TRecordUpload Upload;
     TSyncRound Round;
+    TPlaceImport Places;
     // The pictures of records and the deletion of records from their footer.
     TPictureService Pictures{Ctx};
     TRecordDeletion Deletion{Ctx, Channel};

@@ -50,6 +50,7 @@ public:
     void SetListTitle(const QString &text) override { listTitle = text; }
     void TabMenu(int tab) override { log << "TabMenu(" + QString::number(tab) + ')'; }
     void LoginHandOver() override { log << "LoginHandOver"; }
+    void ArapcaSetting() override { log << "ArapcaSetting"; }
 
     QStringList log;
     QString listTitle;
