@@ -34,6 +34,8 @@ TfmAlt::TfmAlt(TWindowServices &window, THostedFrame &owner, QWidget *placeholde
     , m_placeholder(placeholder)
 {
     ui->setupUi(this);
+    // The place takes the footer's own height, at the bottom of its frame.
+    placeholder->setSizePolicy(placeholder->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(this);
