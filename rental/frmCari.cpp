@@ -15,7 +15,6 @@
 #include "Platform.h"
 #include "SqlText.h"
 #include "StatementListDelegate.h"
-#include "SyncModule.h"
 #include "TabTable.h"
 
 #include <QButtonGroup>
@@ -46,7 +45,7 @@ int TagOf(QAbstractButton *button)
 } // namespace
 
 TfmCari::TfmCari(TWindowServices &window, QWidget *parent)
-    : TAccountFrame(TFrameKind::Cari, window, parent), ui(std::make_unique<Ui::TfmCari>())
+    : TRecordFrame(TFrameKind::Cari, window, parent), ui(std::make_unique<Ui::TfmCari>())
 {
     ui->setupUi(this);
     lblTarih = ui->lblTarih;
@@ -470,7 +469,7 @@ bool TfmCari::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return TAccountFrame::eventFilter(watched, event);
+    return TRecordFrame::eventFilter(watched, event);
 }
 
 // --- Checks and statement values ------------------------------------------
@@ -593,12 +592,12 @@ void TfmCari::btnYeniEkleClick()
     edtOdeme->setFocus();
 }
 
-void TfmCari::fopenYeni(const QString &entryId, const QString &customerId, const QString &linkedId,
-                        std::function<void()> afterSave)
+void TfmCari::OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
+                        const QString &linkedId)
 {
     FormClear();
+    ESender = sender;
     m_subForm = true;
-    m_afterSave = std::move(afterSave);
     TTitle->setText(Message(7));
     const int customer = IntegerOfText(customerId);
     if (customer != 0) {
@@ -627,28 +626,10 @@ void TfmCari::fopenYeni(const QString &entryId, const QString &customerId, const
     btnGeri->hide();
 }
 
-void TfmCari::btnKaydet2Back()
-{
-    const TRecordUpload &upload = TSyncModule::Instance()->Upload;
-    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(upload.PendingRecordId)) {
-        const std::function<void()> afterSave = m_afterSave;
-        btncancel2Click();
-        if (afterSave)
-            afterSave();
-        return;
-    }
-    // Refused or not written: the values stay for another save.
-    if (FormID.isEmpty())
-        FormID = NewRecordId;
-    btnKaydet->setEnabled(true);
-    btnEdit->setEnabled(true);
-}
-
 void TfmCari::btncancel2Click()
 {
     m_subForm = false;
-    m_afterSave = {};
-    TAccountFrame::btncancel2Click();
+    TRecordFrame::btncancel2Click();
     btnEdit->hide();
     btnKaydet->hide();
     Window().Cancel();

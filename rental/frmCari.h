@@ -2,7 +2,6 @@
 #include "AccountEntry.h"
 #include "RecordFrame.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -29,7 +28,7 @@ class TSkinFMXTimeEdit;
 // Rows the database writes itself (a rental's debit, a fine's mirror entry;
 // ids below 1) are shown read-only: every field is locked, so no edit
 // starts and nothing travels.
-class TfmCari : public TAccountFrame
+class TfmCari : public TRecordFrame, public TAccountEntryOpen
 {
     Q_OBJECT
 public:
@@ -80,13 +79,13 @@ public:
     void Liste(const TListArgs &args, TMainListModel &list) override;
     void KayitListe(const QString &search, TMainListModel &list) override;
     void FocusFirstField() override;
-    // The sub-form's completion: a saved entry closes it and the caller
-    // refreshes; a refused one keeps the values for another save.
-    void btnKaydet2Back() override;
     void btncancel2Click() override;
-    using TAccountFrame::fopenYeni;
-    void fopenYeni(const QString &entryId, const QString &customerId, const QString &linkedId,
-                   std::function<void()> afterSave) override;
+    // Over another frame (fopenYeni with the entry's ids): a new entry of
+    // the customer for the record linkedId, prefilled with what is still
+    // owed for it, or the entry entryId. The saved entry goes back to
+    // sender's frame (SubFormSaved), which refreshes its statement.
+    void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
+                   const QString &linkedId) override;
 
     // --- Balance and statement ---------------------------------------------
     void Borcdurum();
@@ -114,7 +113,6 @@ public slots:
 protected:
     TRecordColumns Columns() override;
     QString ExtraColumns() const override { return QStringLiteral(",KID"); }
-    bool CompletesAsSubForm() const override { return m_subForm; }
     void ClearControls() override;
     void FillControls(const TListResult &row) override;
     void Checks() override;
@@ -136,7 +134,6 @@ private:
     TKindState m_kindState = TKindState::Normal;
     bool m_readOnly = false;
     bool m_subForm = false;
-    std::function<void()> m_afterSave;
     // btnDay's caption as designed (translated), for a due date of 0, 7 or 15 days.
     QString m_dayCaption;
 };

@@ -6,6 +6,7 @@
 #include "AnsweringPicker.h"
 #include "BookRows.h"
 #include "MainListView.h"
+#include "PaymentCaller.h"
 #include "RecordFrameProgram.h"
 #include "frmCari.h"
 
@@ -19,8 +20,14 @@ const QString Now = "'21.12.2026 10:00:00'";
 
 struct TProgram : TRecordFrameProgram
 {
+    // tab 1: the rentals tab shows a frame that opens this one over itself.
     explicit TProgram(int tab = 4)
-        : TRecordFrameProgram(TFrameKind::Cari, [](TWindowServices &w, QWidget *p) { return new TfmCari(w, p); }, tab)
+        : TRecordFrameProgram(TFrameKind::Cari, [](TWindowServices &w, QWidget *p) { return new TfmCari(w, p); }, tab,
+                              [](TFrameFactory &frames) {
+                                  frames.Register(TFrameKind::Kiralama, [](TWindowServices &w, QWidget *p) {
+                                      return new TPaymentCaller(w, p);
+                                  });
+                              })
     {
         TBookRows b(dmod.Db);
         QVERIFY(b.Customer(8, "Ayse Kaya", "AK", "5321234567"));
@@ -58,6 +65,8 @@ struct TProgram : TRecordFrameProgram
         f->edtMusteri->SetHelpContext(id);
     }
     void Click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    TPaymentCaller *Caller() const { return static_cast<TPaymentCaller *>(w->Host().Frame(TFrameKind::Kiralama)); }
+    TfmCari *Cari() const { return Frame<TfmCari>(TFrameKind::Cari); }
     TfmCari *f = nullptr;
 };
 
@@ -102,7 +111,7 @@ void TestFrmCari::registeredForItsTab()
     QCOMPARE(p.f->Hint, QString("CARI"));
     QVERIFY(p.f->btnGeri->isHidden());
     QCOMPARE(p.w->RecordFrameOfTab(4), p.f);
-    QVERIFY(qobject_cast<TAccountFrame *>(p.f));
+    QVERIFY(dynamic_cast<TAccountEntryOpen *>(p.f));
 }
 
 void TestFrmCari::clearedForANewEntry()
@@ -579,11 +588,11 @@ void TestFrmCari::subFormPrefillsTheOpenAmount()
     QFETCH(QString, prefill);
     TProgram p(1);
     p.dmod.Db.ExecuteSql("UPDATE CARI SET MEBLA=? WHERE ID=40", {collected.toInt()});
-    p.w->SetSubFormState(TSubFormState::Open);
-    auto *cari = qobject_cast<TAccountFrame *>(p.w->Host().ShowFrame(TFrameKind::Cari));
-    QVERIFY(cari);
-    cari->fopenYeni("0", "8", "31", {});
-    auto *f = static_cast<TfmCari *>(cari);
+    p.Caller()->Pay(8, 31);
+    TfmCari *f = p.Cari();
+    QVERIFY(f && !f->isHidden());
+    QVERIFY(f->OpenAsSubForm());
+    QCOMPARE(p.w->SubFormState(), TSubFormState::Open);
     QCOMPARE(f->edtOdeme->text(), prefill);
     QCOMPARE(f->LinkedId(), 31);
     QCOMPARE(f->TTitle->text(), QString("Money Transactions"));
@@ -602,10 +611,8 @@ void TestFrmCari::subFormSaveClosesAndRefreshesTheCaller()
 {
     TProgram p(1);
     p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("348,1"));
-    p.w->SetSubFormState(TSubFormState::Open);
-    auto *f = static_cast<TfmCari *>(p.w->Host().ShowFrame(TFrameKind::Cari));
-    int refreshed = 0;
-    f->fopenYeni("0", "8", "31", [&] { ++refreshed; });
+    p.Caller()->Pay(8, 31);
+    TfmCari *f = p.Cari();
     QCOMPARE(f->edtOdeme->text(), QString("150.00"));
     p.Click(f->btnKaydet);
     QVERIFY(p.WaitInsert());
@@ -614,23 +621,32 @@ void TestFrmCari::subFormSaveClosesAndRefreshesTheCaller()
     QCOMPARE(p.Row("SELECT KID FROM CARI WHERE ID=348"), QString("31"));
     QCOMPARE(p.Row("SELECT SUM(CASE CID WHEN 1 THEN MEBLA WHEN 2 THEN -MEBLA END) FROM CARI "
                    "WHERE KID=31 OR KID=-31"), QString("0"));
-    QCOMPARE(refreshed, 1);
+    // The caller heard of the saved entry, and it is on top again.
+    QCOMPARE(p.Caller()->saved, QStringList{"payment:348"});
     QVERIFY(f->isHidden());
     QVERIFY(!f->OpenAsSubForm());
     QCOMPARE(p.w->SubFormState(), TSubFormState::None);
     QCOMPARE(p.w->Host().CurrentKind(), TFrameKind::Kiralama);
     QVERIFY(!p.w->BackdropShown());
     QVERIFY(f->btncancel2->isHidden() && f->btnKaydet->isHidden());
+    // A refused payment keeps the sub-form and its values for another try.
+    p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("0,0"));
+    p.Caller()->Pay(8, 31);
+    f->edtOdeme->setText("20");
+    p.Click(f->btnKaydet);
+    QVERIFY(p.WaitInsert());
+    QVERIFY(!f->isHidden());
+    QCOMPARE(f->edtOdeme->text(), QString("20"));
+    QVERIFY(f->btnKaydet->isEnabled());
+    QCOMPARE(p.Caller()->saved.size(), 1);
 }
 
 void TestFrmCari::subFormOpensAnEntry()
 {
     TProgram p(1);
     p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
-    p.w->SetSubFormState(TSubFormState::Open);
-    auto *f = static_cast<TfmCari *>(p.w->Host().ShowFrame(TFrameKind::Cari));
-    int refreshed = 0;
-    f->fopenYeni("40", "0", "31", [&] { ++refreshed; });
+    p.Caller()->OpenRow(40, 31);
+    TfmCari *f = p.Cari();
     QCOMPARE(f->FormID, QString("40"));
     QVERIFY(!f->btnEdit->isHidden());
     QVERIFY(f->pnlO->isHidden());
@@ -639,17 +655,17 @@ void TestFrmCari::subFormOpensAnEntry()
     p.Click(f->btnEdit);
     QVERIFY(p.WaitUpdate());
     QCOMPARE(p.Updates(), QStringList{QString("id=40") + UpdateIdMark + "MEBLA=1500 "});
-    QCOMPARE(refreshed, 1);
+    QCOMPARE(p.Caller()->saved, QStringList{"row:40"});
     QVERIFY(f->isHidden());
     QCOMPARE(p.w->SubFormState(), TSubFormState::None);
     // Closing it unsaved leaves the caller as it was.
-    p.w->SetSubFormState(TSubFormState::Open);
-    p.w->Host().ShowFrame(TFrameKind::Cari);
-    f->fopenYeni("41", "0", "31", [&] { ++refreshed; });
+    p.Caller()->OpenRow(41, 31);
+    QVERIFY(!f->isHidden());
     p.Click(f->btncancel2);
     QVERIFY(f->isHidden());
-    QCOMPARE(refreshed, 1);
+    QCOMPARE(p.Caller()->saved.size(), 1);
     QCOMPARE(p.w->SubFormState(), TSubFormState::None);
+    QCOMPARE(p.w->Host().CurrentKind(), TFrameKind::Kiralama);
 }
 
 QTEST_MAIN(TestFrmCari)

@@ -7,6 +7,7 @@
 #include "BookRows.h"
 #include "MainList.h"
 #include "MainListView.h"
+#include "PaymentCaller.h"
 #include "RecordFrameProgram.h"
 #include "frmCari.h"
 #include "frmKasa.h"
@@ -19,11 +20,21 @@ namespace {
 struct TProgram : TRecordFrameProgram
 {
     TProgram()
-        : TRecordFrameProgram(TFrameKind::Cari, [](TWindowServices &w, QWidget *p) { return new TfmCari(w, p); }, 1)
+        : TRecordFrameProgram(TFrameKind::Cari, [](TWindowServices &w, QWidget *p) { return new TfmCari(w, p); }, 1,
+                              [](TFrameFactory &frames) {
+                                  // The rental form's payment button, as a small frame.
+                                  frames.Register(TFrameKind::Kiralama, [](TWindowServices &w, QWidget *p) {
+                                      return new TPaymentCaller(w, p);
+                                  });
+                                  frames.Register(TFrameKind::Kasa, [](TWindowServices &w, QWidget *p) {
+                                      return new TfmKasa(w, p);
+                                  });
+                                  frames.Register(TFrameKind::List, [](TWindowServices &w, QWidget *p) {
+                                      return new TfmList(w, p);
+                                  });
+                                  frames.Register(TFrameKind::Picker, AnsweringPickerMaker());
+                              })
     {
-        frames.Register(TFrameKind::Kasa, [](TWindowServices &w, QWidget *p) { return new TfmKasa(w, p); });
-        frames.Register(TFrameKind::List, [](TWindowServices &w, QWidget *p) { return new TfmList(w, p); });
-        frames.Register(TFrameKind::Picker, AnsweringPickerMaker());
         server.SetRealMode(true);
         TBookRows b(dmod.Db);
         QVERIFY(b.ThreeAccounts()); // 1 Office (cash), 2 Bank, 3 Card
@@ -80,15 +91,14 @@ void TestMoneyBooks::booksAddUp()
 
     // 2. The rental form's payment button: the account form over it, with
     // what the rental still owes.
-    p.w->SetSubFormState(TSubFormState::Open);
-    auto *cari = qobject_cast<TfmCari *>(p.w->Host().ShowFrame(TFrameKind::Cari));
+    auto *caller = static_cast<TPaymentCaller *>(p.w->Host().Frame(TFrameKind::Kiralama));
+    caller->Pay(8, rental.toInt());
+    auto *cari = p.Frame<TfmCari>(TFrameKind::Cari);
     QVERIFY(cari);
-    int refreshed = 0;
-    cari->fopenYeni("0", "8", rental, [&] { ++refreshed; });
     QCOMPARE(cari->edtOdeme->text(), QString("1,500.00"));
     QTest::mouseClick(cari->btnKaydet, Qt::LeftButton);
     QVERIFY(p.Saved(p.sync.Upload.thNetInstall));
-    QCOMPARE(refreshed, 1);
+    QCOMPARE(caller->saved.size(), 1);
     QVERIFY(cari->isHidden());
     // Paid: the rental leaves the group of those waiting.
     QCOMPARE(p.RentalGroup(rental.toInt()), QString("5"));

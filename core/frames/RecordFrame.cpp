@@ -280,7 +280,7 @@ void TRecordFrame::UploadFinished(bool insert)
 void TRecordFrame::AfterInsertUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.SubFormOpen() && CompletesAsSubForm())
+    if (m_window.SubFormOpen() && ESender)
         btnKaydet2Back();
     else
         cNewBack();
@@ -289,7 +289,7 @@ void TRecordFrame::AfterInsertUpload()
 void TRecordFrame::AfterUpdateUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.SubFormOpen() && CompletesAsSubForm()) {
+    if (m_window.SubFormOpen() && ESender) {
         btnKaydet2Back();
         return;
     }
@@ -363,6 +363,8 @@ void TRecordFrame::btnKaydet2Back()
             edit->SetEText(SubFormName());
         if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
             tags->SetHelpContext(id.toInt());
+        if (TRecordFrame *caller = RecordFrameOfControl(ESender))
+            caller->SubFormSaved(ESender, id.toInt());
         btncancel2Click();
         return;
     }
@@ -384,4 +386,12 @@ void TRecordFrame::btncancel2Click()
         btncancel2->hide();
     ESender = nullptr;
     m_window.SubFormClosed(this);
+}
+
+TRecordFrame *RecordFrameOfControl(QWidget *control)
+{
+    for (QWidget *w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *frame = qobject_cast<TRecordFrame *>(w))
+            return frame;
+    return nullptr;
 }

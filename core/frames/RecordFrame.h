@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 
 class QAbstractButton;
 class QGraphicsEffect;
@@ -24,6 +23,19 @@ class TMainListModel;
 // frames only through these, and a frame to the window only through
 // TWindowServices; the stand-ins (StandInFrame.h) implement them until the
 // real frames register with the frame factory.
+
+// The current-account frame opened over another frame for an entry of one
+// of its records (a payment of a rental): entryId "0" with a customer id
+// begins a new entry of that customer linked to linkedId, else the entry is
+// loaded. sender: the opening control, which the saved entry's completion
+// hands back (TRecordFrame::SubFormSaved).
+class TAccountEntryOpen
+{
+public:
+    virtual ~TAccountEntryOpen() = default;
+    virtual void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
+                           const QString &linkedId) = 0;
+};
 
 // A frame that edits one record at a time (rentals, cars, customers, ...).
 // It carries the life cycle every record screen shares: clear for a new
@@ -114,6 +126,16 @@ public:
     // Closes the sub-form: hidden, its buttons hidden, the window out of
     // sub-form mode.
     virtual void btncancel2Click();
+    // A record saved in a sub-form that was opened for one of this frame's
+    // controls came back: field holds its name and id already (a lookup
+    // edit), or is the button that opened it; id is the saved record's.
+    // The frame reacts (the rental form takes a new car's price); the
+    // sub-form closes after this.
+    virtual void SubFormSaved(QWidget *field, int id)
+    {
+        Q_UNUSED(field);
+        Q_UNUSED(id);
+    }
 
     // The completions of the record upload for this frame's table.
     virtual void AfterInsertUpload();
@@ -148,10 +170,6 @@ protected:
     virtual void RefreshList() {}
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
-    // The upload's completion goes to btnKaydet2Back: the frame is open as
-    // a sub-form for a calling field (or, in the frames that open over
-    // another without one, as their own sub-form).
-    virtual bool CompletesAsSubForm() const { return ESender; }
 
     // A failed check: its field glows and its message is the one shown
     // unless a later check fails too.
@@ -191,23 +209,9 @@ public:
     virtual void NewForCar(int carId) = 0;
 };
 
-// The current-account frame as other frames open it over themselves: a
-// payment of a customer for a record (the rental form's add-payment
-// button), or one of the record's entries (a row of its statement). The
-// caller puts the window in sub-form mode and shows the frame first.
-class TAccountFrame : public TRecordFrame
-{
-    Q_OBJECT
-public:
-    using TRecordFrame::TRecordFrame;
-    using TRecordFrame::fopenYeni;
-    // customerId other than "0": a new entry of that customer linked to the
-    // record linkedId, prefilled with what is still owed for that record;
-    // otherwise the entry entryId. afterSave runs once a saved entry has
-    // closed the sub-form (the caller refreshes its statement and list).
-    virtual void fopenYeni(const QString &entryId, const QString &customerId, const QString &linkedId,
-                           std::function<void()> afterSave) = 0;
-};
+// The record frame that holds a control (the opener of a sub-form); null
+// for a control outside record frames.
+TRecordFrame *RecordFrameOfControl(QWidget *control);
 
 // The report frame of tabs 11 to 14.
 class TReportFrame : public THostedFrame

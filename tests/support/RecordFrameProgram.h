@@ -23,7 +23,10 @@
 
 struct TRecordFrameProgram
 {
-    TRecordFrameProgram(TFrameKind kind, TFrameFactory::TMaker maker, int tab)
+    // more registers further frames before the window makes any (a frame
+    // that calls the tested one as a sub-form).
+    TRecordFrameProgram(TFrameKind kind, TFrameFactory::TMaker maker, int tab,
+                        const std::function<void(TFrameFactory &)> &more = {})
     {
         QVERIFY(server.Listen());
         QVERIFY(file.IsValid());
@@ -37,6 +40,8 @@ struct TRecordFrameProgram
         sync.Ctx.ServerPort = server.Port();
         RegisterStandInFrames(frames);
         frames.Register(kind, std::move(maker));
+        if (more)
+            more(frames);
         w = std::make_unique<Tafrm>(dmod, frames);
         SetToastHost(w->Host().Panel());
         // As after the login of user 7 of company 12.
