@@ -28,6 +28,8 @@ TfmList::TfmList(TWindowServices &window, QWidget *parent)
     : TReportFrame(TFrameKind::List, parent), ui(std::make_unique<Ui::TfmList>()), m_window(window)
 {
     ui->setupUi(this);
+    // The frame covers what lies beneath it in the window's panel.
+    setAutoFillBackground(true);
     Title = ui->Title;
     ETitle = ui->ETitle;
     Liste = ui->Liste;
