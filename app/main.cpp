@@ -7,6 +7,7 @@
 #include "SyncStartupNetwork.h"
 #include "Toast.h"
 #include "anaFrm.h"
+#include "frmAyarlar.h"
 #include "frmListe.h"
 #include "frmLogin.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     RegisterRentalFrames();
     RegisterPickerFrame();
     RegisterLoginFrame();
+    RegisterSettingsFrame();
+    BindRentalSettings(dmod);
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());

@@ -1,9 +1,16 @@
 #include "RentalFrames.h"
 
+#include "DBModul.h"
+#include "RentalPriceQuery.h"
 #include "frmBakim.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
+}
+
+void BindRentalSettings(TDMod &dmod)
+{
+    dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
 }

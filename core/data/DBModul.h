@@ -97,6 +97,9 @@ public:
     // start and begins the first synchronisation round.
     QTimer tLogin;
     std::function<void()> StartSyncRound;
+    // The settings saved a daily kilometre allowance: whoever keeps the
+    // allowances for the run reads them again (the rentals' price).
+    std::function<void()> KmPerDayChanged;
 
 
     static constexpr const char *InstallerScript = "install_vcredist_in_only.bat";

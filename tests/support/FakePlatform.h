@@ -18,6 +18,7 @@ public:
     QString computerName = QStringLiteral("office");
     QString exeFolder = QStringLiteral("/nonexistent/");
     bool yesNoAnswer = true;
+    QList<bool> yesNoAnswers; // answers of the next questions in turn; then yesNoAnswer
 
     QStringList shellOpened;
     QStringList messages;
