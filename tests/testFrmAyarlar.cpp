@@ -368,10 +368,13 @@ void TestFrmAyarlar::fixedLinks()
     for (QPushButton *image : {p.ui().Image1, p.ui().Image2, p.ui().Image3, p.ui().Image4, p.ui().lblWebsite})
         QTest::mouseClick(image, Qt::LeftButton);
     const QString maker = QString::fromLatin1(BuildSettings::MakerWebAddress);
+    QVERIFY(!p.ui().lblWebsite->text().contains(QLatin1Char('/')));
     QCOMPARE(p.platform.shellOpened,
              (QStringList{QString::fromLatin1(BuildSettings::AppStorePage),
                           QString::fromLatin1(BuildSettings::DesktopStorePage),
-                          QString::fromLatin1(BuildSettings::AndroidStorePage), maker, maker}));
+                          QString::fromLatin1(BuildSettings::AndroidStorePage), maker,
+                          QStringLiteral("https://") + p.ui().lblWebsite->text()}));
+    QVERIFY(maker.startsWith(p.platform.shellOpened.last()));
 }
 
 // --- Back ---------------------------------------------------------------------

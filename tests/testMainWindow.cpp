@@ -722,8 +722,9 @@ void TestMainWindow::returnToLoginAfterTheDeletion()
     t.w->ReturnToLogin();
     // As before the first login: the login frame emptied and opened over
     // everything, no list column, no add button, no lock, no tab.
-    QCOMPARE(t.log, (QStringList{"Login.Show", "Login.ClearLoginFields", "Login.LoginOpen"}));
+    QCOMPARE(t.log, (QStringList{"Musteri.Hide", "Login.Show", "Login.ClearLoginFields", "Login.LoginOpen"}));
     QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Login);
+    QVERIFY(!t.w->Host().IsShown(TFrameKind::Musteri));
     QVERIFY(t.Child("pListe")->isHidden());
     QVERIFY(!t.AddButtonShown());
     QVERIFY(!t.BackdropUp());

@@ -76,12 +76,15 @@ const TStoreHint StoreHints[] = {
     {"Get it on Google Play", "Google Play'den edinin"},
 };
 
+// The maker's web address as the page shows it: no scheme, no closing "/".
 QString WithoutScheme(const QString &address)
 {
     QString t = address;
     for (const char *scheme : {"https://", "http://"})
         if (t.startsWith(QLatin1String(scheme)))
-            return t.mid(int(qstrlen(scheme)));
+            t = t.mid(int(qstrlen(scheme)));
+    while (t.endsWith(QLatin1Char('/')))
+        t.chop(1);
     return t;
 }
 
@@ -93,6 +96,9 @@ TfmAyarlar::TfmAyarlar(TWindowServices &window, QWidget *parent)
     , m_window(window)
 {
     ui->setupUi(this);
+    // The frame lies over the record frame of the tab: its own background
+    // covers it.
+    setAttribute(Qt::WA_StyledBackground, true);
     const TLanguageLists &lists = DMod().Lang;
     TranslateFrameCaptions(this, lists, SettingsCaptionClasses);
     // Message 175 names the entry in every language.
@@ -229,6 +235,8 @@ void TfmAyarlar::fopen(int page)
     SetPage(page);
     SettingsPageOpened = page;
     ui->lTitle->clear();
+    // Back points where the screen's start is.
+    ui->btnGeri->setText(layoutDirection() == Qt::RightToLeft ? QStringLiteral("\u2192") : QStringLiteral("\u2190"));
     if (page == PageNewUser)
         OpenNewUserPage();
     else if (page == PageAccounts)
@@ -685,6 +693,8 @@ void TfmAyarlar::btnPasKaydetClick()
         }
     }
     ui->PasKaydet->setEnabled(true);
+    // While it was disabled the focus moved on, out of the page.
+    ui->PasKaydet->setFocus();
 }
 
 // --- Account deletion -------------------------------------------------------------

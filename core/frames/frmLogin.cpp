@@ -97,6 +97,9 @@ TfmLogin::TfmLogin(TWindowServices &window, QWidget *parent)
     , m_window(window)
 {
     ui->setupUi(this);
+    // Its own background, also over the working screens after an account
+    // deletion.
+    setAttribute(Qt::WA_StyledBackground, true);
     ui->mEnPP->setPlainText(PrivacyPolicyText(false));
     ui->mTRPP->setPlainText(PrivacyPolicyText(true));
     // Every caption keeps its designed key from here on.

@@ -105,8 +105,10 @@ void Tafrm::tLogin2Timer()
 
 void Tafrm::ReturnToLogin()
 {
-    // As before the first login: no tab, the list column and the add button
-    // gone, the backdrop lifted.
+    // As before the first login: no tab and no frame of one, the list
+    // column and the add button gone, the backdrop lifted.
+    if (const TFrameKind tabFrame = TabRow(m_dmod.ActiveTab).Frame; tabFrame != TFrameKind::None)
+        Guarded("return to the login: hiding the tab's frame", [&] { m_host->HideFrame(tabFrame); });
     m_dmod.ActiveTab = 0;
     NewAddButtonShow();
     ui->fmNewAdd->hide();
