@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     RegisterPickerFrame();
     RegisterLoginFrame();
     RegisterSettingsFrame();
-    BindRentalSettings(dmod);
+    BindRentalSettings(dmod, sync.Round);
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());

@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "RentalPriceQuery.h"
+#include "SyncRound.h"
 #include "frmBakim.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
@@ -10,7 +11,8 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
 }
 
-void BindRentalSettings(TDMod &dmod)
+void BindRentalSettings(TDMod &dmod, TSyncRound &round)
 {
     dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
+    QObject::connect(&round, &TSyncRound::RoundEnded, &round, [] { ProgramKmPerDay().Forget(); });
 }

@@ -11,6 +11,7 @@
 #include "RentalPriceQuery.h"
 #include "RequestLine.h"
 #include "ServerProgram.h"
+#include "SyncTestSession.h"
 #include "Toast.h"
 #include "frmAyarlar.h"
 #include "frmLogin.h"
@@ -31,7 +32,7 @@ struct TSettingsProgram : TServerProgram
     {
         RegisterSettingsFrame(frames);
         RegisterLoginFrame(frames);
-        BindRentalSettings(dmod);
+        BindRentalSettings(dmod, sync.Round);
         window = std::make_unique<TFakeWindowServices>(dmod, frames);
         SetToastHost(&window->panel);
         window->panel.show();
@@ -125,6 +126,7 @@ private slots:
     void numberFieldsSaveOnLeaving_data();
     void numberFieldsSaveOnLeaving();
     void allowanceReachesTheRentalPrice();
+    void anotherDevicesAllowanceReachesTheRentalPrice();
     void languageChangeEndsTheProgram();
     void languageRowsOrder_data();
     void languageRowsOrder();
@@ -257,6 +259,22 @@ void TestFrmAyarlar::allowanceReachesTheRentalPrice()
     p.Open(0);
     p.TypeInto(p.ui().edtKM1, QStringLiteral("250"));
     QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 250);
+}
+
+// The allowance an administrator saved on another device arrives with a
+// round; the next price reads it, not the one kept from before.
+void TestFrmAyarlar::anotherDevicesAllowanceReachesTheRentalPrice()
+{
+    TSettingsProgram p;
+    p.LogInAdministrator();
+    p.dmod.Db.ExecuteSql("UPDATE ZAYARLAR SET KM1=100 WHERE ID=1");
+    TRentalPriceQuery query(p.dmod.Db);
+    ProgramKmPerDay().Forget();
+    QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 100);
+    p.server.AddChange(QString::number(p.fid), 5, 0, QStringLiteral("9:KM1 = '320' WHERE ID=1"));
+    QVERIFY(RunRound(p.sync.Round));
+    QCOMPARE(p.Row("select KM1 from ZAYARLAR where ID=1"), QStringLiteral("320"));
+    QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 320);
 }
 
 // --- Languages ----------------------------------------------------------------
