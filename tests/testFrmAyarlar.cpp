@@ -125,8 +125,8 @@ private slots:
     void listPageShowsTheRow();
     void numberFieldsSaveOnLeaving_data();
     void numberFieldsSaveOnLeaving();
+    void allowanceReachesTheRentalPrice_data();
     void allowanceReachesTheRentalPrice();
-    void anotherDevicesAllowanceReachesTheRentalPrice();
     void languageChangeEndsTheProgram();
     void languageRowsOrder_data();
     void languageRowsOrder();
@@ -247,8 +247,18 @@ void TestFrmAyarlar::numberFieldsSaveOnLeaving()
              TFakeSyncServer::ChangeLine(5, 0, 1, QStringLiteral("9:") + payload.mid(1)));
 }
 
+void TestFrmAyarlar::allowanceReachesTheRentalPrice_data()
+{
+    QTest::addColumn<bool>("here");
+    QTest::newRow("saved here") << true;
+    // It arrives with a round; the next price reads it, not the one kept
+    // from before.
+    QTest::newRow("saved on another device") << false;
+}
+
 void TestFrmAyarlar::allowanceReachesTheRentalPrice()
 {
+    QFETCH(bool, here);
     TSettingsProgram p;
     p.LogInAdministrator();
     p.dmod.Db.ExecuteSql("UPDATE ZAYARLAR SET KM1=100 WHERE ID=1");
@@ -256,23 +266,13 @@ void TestFrmAyarlar::allowanceReachesTheRentalPrice()
     ProgramKmPerDay().Forget();
     // A rental of 3 days (allowance KM1) reads it and keeps it for the run.
     QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 100);
-    p.Open(0);
-    p.TypeInto(p.ui().edtKM1, QStringLiteral("250"));
-    QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 250);
-}
-
-// The allowance an administrator saved on another device arrives with a
-// round; the next price reads it, not the one kept from before.
-void TestFrmAyarlar::anotherDevicesAllowanceReachesTheRentalPrice()
-{
-    TSettingsProgram p;
-    p.LogInAdministrator();
-    p.dmod.Db.ExecuteSql("UPDATE ZAYARLAR SET KM1=100 WHERE ID=1");
-    TRentalPriceQuery query(p.dmod.Db);
-    ProgramKmPerDay().Forget();
-    QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 100);
-    p.server.AddChange(QString::number(p.fid), 5, 0, QStringLiteral("9:KM1 = '320' WHERE ID=1"));
-    QVERIFY(RunRound(p.sync.Round));
+    if (here) {
+        p.Open(0);
+        p.TypeInto(p.ui().edtKM1, QStringLiteral("320"));
+    } else {
+        p.server.AddChange(QString::number(p.fid), 5, 0, QStringLiteral("9:KM1 = '320' WHERE ID=1"));
+        QVERIFY(RunRound(p.sync.Round));
+    }
     QCOMPARE(p.Row("select KM1 from ZAYARLAR where ID=1"), QStringLiteral("320"));
     QCOMPARE(ProgramKmPerDay().PerDay(query, KmBracketOfDays(3)), 320);
 }
