@@ -3,10 +3,12 @@
 #include "QuitOnSignal.h"
 #include "RentalFrames.h"
 #include "SyncModule.h"
+#include "SyncProgressTitle.h"
 #include "SyncStartupNetwork.h"
 #include "Toast.h"
 #include "anaFrm.h"
 #include "frmListe.h"
+#include "frmLogin.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -30,6 +32,7 @@ int main(int argc, char *argv[])
 
     RegisterRentalFrames();
     RegisterPickerFrame();
+    RegisterLoginFrame();
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());
@@ -37,6 +40,11 @@ int main(int argc, char *argv[])
     afrm.AutoNetUploading = [&sync] { sync.Round.AutoNetUploading(); };
     sync.Upload.Cancel = [&afrm] { afrm.Cancel(); };
     sync.Ctx.Toast = ShowToast;
+    // A long apply shows its count in the window's caption.
+    TSyncProgressTitle syncProgress(afrm);
+    sync.Ctx.ApplyProgress = [&syncProgress](qsizetype applied, qsizetype total) {
+        syncProgress.Show(applied, total);
+    };
     afrm.show();
     return app.exec();
 }

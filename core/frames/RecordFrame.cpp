@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "FrameGuard.h"
+#include "Glow.h"
 #include "FrameHost.h"
 #include "InterposerObject.h"
 #include "RecordId.h"
@@ -9,7 +10,7 @@
 #include "Toast.h"
 
 #include <QAbstractButton>
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QLabel>
 
 namespace {
@@ -163,12 +164,7 @@ void TRecordFrame::StartEditMode()
 
 QGraphicsEffect *TRecordFrame::AddGlow(QWidget *control)
 {
-    auto *glow = new QGraphicsDropShadowEffect(control);
-    glow->setColor(QColor(230, 30, 30));
-    glow->setBlurRadius(14);
-    glow->setOffset(0);
-    glow->setEnabled(false);
-    control->setGraphicsEffect(glow);
+    QGraphicsEffect *glow = InstallGlow(control);
     m_glows << glow;
     return glow;
 }

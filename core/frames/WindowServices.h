@@ -70,4 +70,7 @@ public:
     // The login frame's hand-over: shortly after, the working screens take
     // its place.
     virtual void LoginHandOver() = 0;
+    // The right-to-left switch of Arabic, Hebrew and Persian: the
+    // application and the window mirrored, the list templates with them.
+    virtual void ArapcaSetting() = 0;
 };

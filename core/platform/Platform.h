@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -20,6 +21,15 @@ public:
     virtual QLocale UserLocale() const = 0;
     // A random whole number in [0, bound).
     virtual quint32 Random(quint32 bound) = 0;
+    // n random bytes for secrets such as password salts. The default draws
+    // them from Random; the desktop takes the system's random source.
+    virtual QByteArray RandomBytes(int n)
+    {
+        QByteArray bytes(n, Qt::Uninitialized);
+        for (int i = 0; i < n; ++i)
+            bytes[i] = char(Random(256));
+        return bytes;
+    }
 
     // Device facts. The machine id is the raw id of this machine; callers
     // hash it before it leaves the machine.

@@ -54,7 +54,7 @@ QByteArray TLineCodec::Encode(const QString &text)
     return packed;
 }
 
-bool TLineCodec::Feed(const QByteArray &compressed)
+bool TLineCodec::Feed(const QByteArray &compressed, qsizetype maxPendingBytes)
 {
     if (!m_z->inOk)
         return false;
@@ -64,6 +64,8 @@ bool TLineCodec::Feed(const QByteArray &compressed)
     z.avail_in = uInt(input.size());
     char buffer[16384];
     while (z.avail_in > 0) {
+        if (maxPendingBytes >= 0 && m_text.size() > maxPendingBytes)
+            break;
         z.next_out = reinterpret_cast<Bytef *>(buffer);
         z.avail_out = sizeof buffer;
         const int rc = inflate(&z, Z_SYNC_FLUSH);
@@ -77,6 +79,9 @@ bool TLineCodec::Feed(const QByteArray &compressed)
 }
 
 namespace {
+
+// Compressed bytes taken from the socket at a time.
+constexpr qint64 ReadChunkBytes = 65536;
 
 // Byte offset of the first LF unit in UTF-16LE bytes; -1 when none.
 qsizetype LineFeedAt(const QByteArray &bytes)
@@ -184,7 +189,8 @@ std::optional<QString> TDataChannel::ReadLine(qsizetype maxBytes, int timeoutMs)
         if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(wait)
             && m_socket->bytesAvailable() == 0)
             return std::nullopt;
-        if (!m_codec->Feed(m_socket->readAll()))
+        // Read and inflate in pieces, never beyond the line's limit.
+        if (!m_codec->Feed(m_socket->read(ReadChunkBytes), maxBytes + 2))
             return std::nullopt;
         if (deadline.hasExpired() && m_codec->NextLineBytes() < 0)
             return std::nullopt;

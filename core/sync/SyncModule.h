@@ -1,4 +1,5 @@
 #pragma once
+#include "PlaceImport.h"
 #include "RecordUpload.h"
 #include "RequestChannel.h"
 #include "ServerDiscovery.h"
@@ -31,4 +32,5 @@ public:
     TServerDiscovery Discovery;
     TRecordUpload Upload;
     TSyncRound Round;
+    TPlaceImport Places;
 };

@@ -79,7 +79,7 @@ public:
 
     // --- Navigation -----------------------------------------------------
     void MenuText();
-    void ArapcaSetting();
+    void ArapcaSetting() override;
     // Shows the filter panel and the list of a tab and shows or hides the
     // add button.
     void EdtTarihSelect(int tab);
