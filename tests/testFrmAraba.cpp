@@ -35,8 +35,9 @@ struct TProgram : TRecordFrameProgram
         Exec("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA,KIRA,KIRA7,KIRA15,KIRA30,UID) "
              "VALUES (9,'R9','Renault Clio','06 CD 34',1200,1100,1000,900,7)");
         Exec("INSERT INTO MUSTERI (ID,KODU,ADI,ALACAK,BORC,CARITIPI,UID) VALUES (3,'K3','Can',0,0,0,7)");
-        Rental(1, 7, At(1), At(4), 3, 1500);
-        Rental(2, 7, At(5), At(9, 9), 3, 2000);
+        // Totals by the price rule: 3 days of 500, 4 days of 500.
+        Rental(1, 7, At(1), At(4), 3, 500);
+        Rental(2, 7, At(5), At(9, 9), 3, 500);
         dmod.Lookups.LoadCarBrands();
         f = Frame<TfmAraba>(TFrameKind::Araba);
     }
@@ -44,13 +45,11 @@ struct TProgram : TRecordFrameProgram
     {
         QCOMPARE(dmod.Db.ExecuteSql(sql, binds), QString("ok"));
     }
-    void Rental(int id, int car, const QDateTime &start, const QDateTime &end, int state, int total = 0)
+    void Rental(int id, int car, const QDateTime &start, const QDateTime &end, int state, int daily = 100)
     {
         Exec("INSERT INTO KIRALAMA (ID,TARIH1,TARIH2,MID,AID,GKIRA,DURUM,CID,TID,TTARIH,HID,UID) "
-             "VALUES (?,?,?,3,?,100,?,0,-1,?,0,7)",
-             {id, start, end, car, state, end});
-        if (total)
-            Exec("UPDATE KIRALAMA SET TOPLAM=? WHERE ID=?", {total, id});
+             "VALUES (?,?,?,3,?,?,?,0,-1,?,0,7)",
+             {id, start, end, car, daily, state, end});
     }
     // The brand and model as the user picks them.
     void Pick(const QString &brand, const QString &model)
