@@ -132,6 +132,7 @@ void TfmMusteri::ClearControls()
     edtDurum->clear();
     pnl0->hide();
     btnKaydet2->setEnabled(true);
+    m_warnings.clear();
 }
 
 void TfmMusteri::FillControls(const TListResult &row)
@@ -230,7 +231,8 @@ QString TfmMusteri::SubFormName() const
 
 void TfmMusteri::edtiEnter(TSkinFMXEdit *field)
 {
-    Title->setText(field->placeholderText());
+    // A warning stays in the title until its field is put right.
+    Title->setText(m_warnings.isEmpty() ? field->placeholderText() : m_warnings.last().second);
 }
 
 void TfmMusteri::edtiExit(TSkinFMXEdit *field)
@@ -239,12 +241,15 @@ void TfmMusteri::edtiExit(TSkinFMXEdit *field)
     const bool turkish = Window().DMod().DilIndex == TurkishLanguage;
     if (field == edtVNo || field == edtEposta) {
         const bool valid = text.isEmpty() || (field == edtVNo ? CheckNationalIdDigits(text) : IsValidEmail(text));
+        m_warnings.removeIf([field](const auto &warning) { return warning.first == field; });
         // Warnings only: they never block a save.
         if (valid)
             Title->clear();
         else if (turkish)
-            Title->setText(field == edtVNo ? QString::fromUtf8("Vergi No Hatalı olabilir")
-                                           : QString::fromUtf8("Email Hatalı olabilir"));
+            m_warnings << std::pair{field, field == edtVNo ? QString::fromUtf8("Vergi No Hatalı olabilir")
+                                                            : QString::fromUtf8("Email Hatalı olabilir")};
+        if (!m_warnings.isEmpty())
+            Title->setText(m_warnings.last().second);
     } else if ((field == edtTel1 || field == edtTel2) && turkish && !text.isEmpty()) {
         field->setText(FormatPhone(text));
     }
@@ -252,7 +257,8 @@ void TfmMusteri::edtiExit(TSkinFMXEdit *field)
 
 void TfmMusteri::edtMEnter(TSkinFMXMemo *memo)
 {
-    Title->setText((memo == edtEhliyet ? ui->lblEhliyet : ui->lblNotlar)->text());
+    Title->setText(m_warnings.isEmpty() ? (memo == edtEhliyet ? ui->lblEhliyet : ui->lblNotlar)->text()
+                                        : m_warnings.last().second);
     if (memo == edtEhliyet && OpenFrm && edtEhliyet->toPlainText().isEmpty()) {
         // The headings of a licence, for the user to fill in; filling them
         // is no change by the user.

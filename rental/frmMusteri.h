@@ -81,6 +81,9 @@ private:
     std::unique_ptr<Ui::TfmMusteri> ui;
     // The licence text when the memo was entered (trimmed).
     QString m_licenceEntered;
+    // The warnings of the id and e-mail fields not put right yet, latest
+    // last (Turkish interface).
+    QList<std::pair<TSkinFMXEdit *, QString>> m_warnings;
 };
 
 // A new customer's code: the first random number (0 to 999), the first four

@@ -57,36 +57,20 @@ struct TProgram : TRecordFrameProgram
         f->cbMarka->setCurrentIndex(f->cbMarka->findText(brand));
         f->cbModel->setCurrentIndex(f->cbModel->findText(model));
     }
-    // A field typed into and left, on the shown window.
-    void Type(TSkinFMXEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
-        f->edtNotlar->setFocus();
-    }
-    bool Shown()
-    {
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
-    }
     // A complete new car: the Part's example.
     void FillNew()
     {
         f->FormClear();
-        Type(f->edtKodu, "ABC1");
+        TypeInto(f->edtKodu, "ABC1");
         Pick("Fiat", "Egea");
-        Type(f->edtPlaka, "34 ABC 12");
-        Type(f->edtKira, "1500");
-        Type(f->edtKiraMaliyet, "400");
+        TypeInto(f->edtPlaka, "34 ABC 12");
+        TypeInto(f->edtKira, "1500");
+        TypeInto(f->edtKiraMaliyet, "400");
         f->edtSinif->setCurrentIndex(0);
-        Type(f->edtKisi, "5");
-        Type(f->edtBagaj, "2");
+        TypeInto(f->edtKisi, "5");
+        TypeInto(f->edtBagaj, "2");
         f->edtYakit->setCurrentIndex(1);
-        Type(f->edtYili, "2020");
+        TypeInto(f->edtYili, "2020");
     }
     QString Car(int id, const QString &columns)
     {
@@ -94,13 +78,6 @@ struct TProgram : TRecordFrameProgram
     }
     TfmAraba *f = nullptr;
 };
-
-QString EditLook(const TRecordFrame &f)
-{
-    if (f.btncancel->isHidden())
-        return "browse";
-    return f.btnKaydet->isHidden() ? "edit" : "new";
-}
 
 } // namespace
 
@@ -127,6 +104,11 @@ private slots:
     void counterFollowUpNeverAfterAFailedInsert_data();
     void counterFollowUpNeverAfterAFailedInsert();
     void descriptionAndNoteKeepWhatTheColumnsKeep();
+    void availabilityList();
+    void searchList_data();
+    void searchList();
+    void searchListHoldsTheNewest();
+    void theWindowListsAndOpensCars();
 };
 
 void TestFrmAraba::registeredForItsTab()
@@ -234,8 +216,8 @@ void TestFrmAraba::tierDefaults()
     TProgram p;
     QVERIFY(p.Shown());
     p.f->FormClear();
-    p.Type(p.f->edtKira7, tier7);
-    p.Type(p.f->edtKira, daily);
+    p.TypeInto(p.f->edtKira7, tier7);
+    p.TypeInto(p.f->edtKira, daily);
     QCOMPARE((QStringList{p.f->edtKira7->text(), p.f->edtKira15->text(), p.f->edtKira30->text()}), tiers);
 }
 
@@ -279,12 +261,12 @@ void TestFrmAraba::checks()
     TProgram p;
     QVERIFY(p.Shown());
     p.f->FormClear();
-    p.Type(p.f->edtKodu, code);
+    p.TypeInto(p.f->edtKodu, code);
     if (model)
         p.Pick("Fiat", "Egea");
-    p.Type(p.f->edtPlaka, plate);
-    p.Type(p.f->edtKira, daily);
-    p.Type(p.f->edtKira30, tier30);
+    p.TypeInto(p.f->edtPlaka, plate);
+    p.TypeInto(p.f->edtKira, daily);
+    p.TypeInto(p.f->edtKira30, tier30);
     const bool passed = p.f->HataTest();
     QCOMPARE(passed, message == 0);
     const QString expected = message ? prefix + p.dmod.Lang.Message(message) : QString();
@@ -336,13 +318,13 @@ void TestFrmAraba::insertValues()
         p.f->rbFilo->click();
     }
     if (change == "note") {
-        p.Type(p.f->edtAciklama, "  O'Neil's car ");
+        p.TypeInto(p.f->edtAciklama, "  O'Neil's car ");
         p.f->edtNotlar->setPlainText("a\nb\n");
     }
     if (change == "passive")
         p.f->rbPasif->click();
     if (change == "counters")
-        p.Type(p.f->edtKM, "12000");
+        p.TypeInto(p.f->edtKM, "12000");
     QCOMPARE(p.f->InsertValuesText().value_or("(none)"), values);
 }
 
@@ -402,15 +384,15 @@ void TestFrmAraba::updateAssignments()
     p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
     p.f->DetayGetir("7");
     if (change == "plate")
-        p.Type(p.f->edtPlaka, "34 AB 99");
+        p.TypeInto(p.f->edtPlaka, "34 AB 99");
     if (change == "model")
-        p.Type(p.f->edtModel, "Fiat Egea 1.4");
+        p.TypeInto(p.f->edtModel, "Fiat Egea 1.4");
     if (change == "economy")
         p.f->edtSinif->setCurrentIndex(0);
     if (change == "prices") {
-        p.Type(p.f->edtKira, "1250");
-        p.Type(p.f->edtKira30, "650.5");
-        p.Type(p.f->edtKM, "13500");
+        p.TypeInto(p.f->edtKira, "1250");
+        p.TypeInto(p.f->edtKira30, "650.5");
+        p.TypeInto(p.f->edtKM, "13500");
     }
     if (change == "groups") {
         p.f->rbPasif->click();
@@ -418,13 +400,13 @@ void TestFrmAraba::updateAssignments()
         p.f->rbFirma->click();
     }
     if (change == "empties") {
-        p.Type(p.f->edtKisi, "");
-        p.Type(p.f->edtYili, "");
+        p.TypeInto(p.f->edtKisi, "");
+        p.TypeInto(p.f->edtYili, "");
     }
     if (change == "retyped") {
-        p.Type(p.f->edtPlaka, "x");
-        p.Type(p.f->edtPlaka, "34 AB 12");
-        p.Type(p.f->edtKira, "1000");
+        p.TypeInto(p.f->edtPlaka, "x");
+        p.TypeInto(p.f->edtPlaka, "34 AB 12");
+        p.TypeInto(p.f->edtKira, "1000");
     }
     QCOMPARE(p.f->UpdateAssignmentsText(), sent.isEmpty() ? QString() : sent.chopped(1) + ',');
     if (sent.isEmpty())
@@ -441,8 +423,8 @@ void TestFrmAraba::nothingChangedReturnsToBrowsing()
     TProgram p;
     QVERIFY(p.Shown());
     p.f->DetayGetir("7");
-    p.Type(p.f->edtPlaka, "x");
-    p.Type(p.f->edtPlaka, "34 AB 12");
+    p.TypeInto(p.f->edtPlaka, "x");
+    p.TypeInto(p.f->edtPlaka, "34 AB 12");
     QCOMPARE(EditLook(*p.f), QString("edit"));
     p.f->btnEdit->click();
     QCOMPARE(EditLook(*p.f), QString("browse"));
@@ -475,9 +457,9 @@ void TestFrmAraba::counterFollowUp()
     p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("57,1"));
     p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
     p.FillNew();
-    p.Type(p.f->edtKM, km);
-    p.Type(p.f->edtKMB, kmb);
-    p.Type(p.f->edtKML, kml);
+    p.TypeInto(p.f->edtKM, km);
+    p.TypeInto(p.f->edtKMB, kmb);
+    p.TypeInto(p.f->edtKML, kml);
     p.f->btnKaydet->click();
     QVERIFY(p.WaitInsert());
     QCOMPARE(p.f->FormID, QString("57"));
@@ -521,7 +503,7 @@ void TestFrmAraba::counterFollowUpNeverAfterAFailedInsert()
     if (reply == "outdated")
         p.dmod.VersionCurrent = 0;
     p.FillNew();
-    p.Type(p.f->edtKM, "12000");
+    p.TypeInto(p.f->edtKM, "12000");
     p.f->btnKaydet->click();
     if (reply != "outdated")
         QVERIFY(p.WaitInsert());
@@ -532,8 +514,8 @@ void TestFrmAraba::counterFollowUpNeverAfterAFailedInsert()
     p.dmod.VersionCurrent = 1;
     p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("58,1"));
     p.FillNew();
-    p.Type(p.f->edtKodu, "OTHER");
-    p.Type(p.f->edtPlaka, "35 OT 1");
+    p.TypeInto(p.f->edtKodu, "OTHER");
+    p.TypeInto(p.f->edtPlaka, "35 OT 1");
     p.f->btnKaydet->click();
     QVERIFY(p.WaitInsert());
     QCOMPARE(p.f->FormID, QString("58"));
@@ -564,6 +546,138 @@ void TestFrmAraba::descriptionAndNoteKeepWhatTheColumnsKeep()
     const QString values = p.f->InsertValuesText().value_or("");
     QVERIFY(values.contains('\'' + QString(100, 'd') + '\''));
     QVERIFY(values.contains('\'' + QString(60, 'n') + QChar(0xC6) + QString(39, 'm') + '\''));
+}
+
+namespace {
+
+// Beside cars 7 and 9 (free): a passive car, one out, one reserved since
+// before now, one of the fleet reserved for a day. Now is 21.12.2026 10:00.
+void AddAvailabilityFixture(TProgram &p)
+{
+    p.Exec("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA,KIRA,SAHIBI,DURUM,UID) VALUES (11,'P11','Passive','34 P 11',500,1,4,7)");
+    for (const auto &[id, model, owner] : {std::tuple{12, "Out", 1}, std::tuple{13, "Reserved", 2}, std::tuple{14, "Fleet", 3}})
+        p.Exec("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA,KIRA,SAHIBI,UID) VALUES (?,?,?,?,500,?,7)",
+               {id, QString("C%1").arg(id), QString(model), QString("34 C %1").arg(id), owner});
+    p.Rental(3, 12, At(20), At(23), 2);
+    p.Rental(4, 13, At(21, 8), At(24), 1);
+    p.Rental(5, 14, At(22, 9), At(22, 18), 0);
+}
+
+} // namespace
+
+void TestFrmAraba::availabilityList()
+{
+    TProgram p;
+    AddAvailabilityFixture(p);
+    TListArgs args;
+    args.Status = "0";
+    args.First = "21.12.2026 10:00";
+    args.Last = "23.12.2026 23:59";
+    TMainListModel &list = p.w->ListItems();
+    p.f->Liste(args, list);
+    QCOMPARE(list.Templates().SearchBar, TSearchBarTemplate::itemDurum);
+    // The counts: free, taken, out, reserved; a click on it opens nothing.
+    QCOMPARE(list.Row(0).Kind, sitSearchBar);
+    QCOMPARE(list.Row(0).Height, 44);
+    QCOMPARE(list.Row(0).Details, (std::array<QString, 4>{"2", "3", "1", "2"}));
+    QCOMPARE(list.Row(0).Tag, 0);
+    QCOMPARE(list.Row(1).Kind, sitHeader);
+    QCOMPARE(list.Row(1).Caption, " 21.12.2026 10:00 - 23.12.2026 23:59 " + p.dmod.Lang.Message(43));
+    QCOMPARE(list.Count(), 2 + 5);
+    // The free cars first, with their owner kind and the price of the
+    // range's tier (two days: the daily price); the passive car is none.
+    QStringList free;
+    for (int i = 2; i < 4; ++i) {
+        const TListRow &row = list.Row(i);
+        QCOMPARE(row.PictureIndex, 10);
+        QCOMPARE(row.Height, 41);
+        free << QStringList{QString::number(row.Tag), row.Caption, row.Details[0], row.Detail}.join('|');
+    }
+    free.sort();
+    QCOMPARE(free, QStringList({"7|Fiat Egea 34 AB 12|FOR RENT|1,000", "9|Renault Clio 06 CD 34||1,200"}));
+    // Then the car out by its return, then the reserved cars by their start.
+    const auto rental = [&](int i) {
+        const TListRow &row = list.Row(i);
+        return QStringList{QString::number(row.Tag), QString::number(row.PictureIndex), row.Caption, row.Details[0],
+                           row.Details[1], row.Detail}
+            .join('|');
+    };
+    QCOMPARE(rental(4), QString("12|11|Out 34 C 12|20.12.2026-23.12.2026, 3 Day|23.12.2026 10:00|2 Day 00:00"));
+    QCOMPARE(rental(5), QString("13|12|Reserved 34 C 13|21.12.2026-24.12.2026, 3 Day|21.12.2026 08:00|-02:00"));
+    QCOMPARE(rental(6), QString("14|12|Fleet 34 C 14|22.12.2026-22.12.2026, 1 Day|22.12.2026 09:00|23:00"));
+}
+
+void TestFrmAraba::searchList_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("plates and models in any case, newest first") << "ab" << QList<int>{15, 7};
+    QTest::newRow("upper case typed") << "AB" << QList<int>{15, 7};
+    QTest::newRow("a model") << "CLIO" << QList<int>{9};
+    QTest::newRow("no text: every car") << "" << QList<int>{15, 9, 7};
+}
+
+void TestFrmAraba::searchList()
+{
+    QFETCH(QString, search);
+    QFETCH(QList<int>, ids);
+    TProgram p;
+    p.Exec("INSERT INTO ARABA (ID,KODU,MODEL,PLAKA,UID) VALUES (15,'K15','Kabrio','35 X 1',7)");
+    TMainListModel &list = p.w->ListItems();
+    p.f->KayitListe(search, list);
+    QCOMPARE(list.Row(0).Caption, " " + p.dmod.Lang.Message(31));
+    QList<int> tags;
+    for (int i = 1; i < list.Count(); ++i)
+        tags << list.Row(i).Tag;
+    QCOMPARE(tags, ids);
+    QCOMPARE(list.Row(1).Caption, ids.first() == 15 ? QString("Kabrio 35 X 1") : list.Row(1).Caption);
+    if (ids.first() == 15)
+        QCOMPARE(list.Row(1).Details[0], QString("15, K15"));
+}
+
+void TestFrmAraba::searchListHoldsTheNewest()
+{
+    TProgram p;
+    p.Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 360) DO BEGIN "
+           "INSERT INTO ARABA (ID, KODU, MODEL, PLAKA, UID) VALUES (:I, 'B' || :I, 'Bulk', '01 B ' || :I, 7); "
+           "I = I + 1; END END");
+    p.f->KayitListe("BULK", p.w->ListItems());
+    QCOMPARE(p.w->ListItems().Count(), 1 + 250);
+    QCOMPARE(p.w->ListItems().Row(1).Tag, 359);
+    QCOMPARE(p.w->ListItems().Row(250).Tag, 110);
+}
+
+void TestFrmAraba::theWindowListsAndOpensCars()
+{
+    TProgram p;
+    AddAvailabilityFixture(p);
+    TFilterDates filters = p.w->Filters();
+    filters.ATarih1 = QDate(2026, 12, 21);
+    filters.ASaat1 = QTime(10, 0);
+    filters.ATarih2 = QDate(2026, 12, 23);
+    filters.ASaat2 = QTime(23, 59);
+    p.w->SetFilters(filters);
+    // The tab chosen again: its range from now, the frame cleared and listed.
+    p.w->TabMenu(5);
+    p.w->TabMenu(2);
+    TMainListModel &list = p.w->ListItems();
+    QCOMPARE(list.Row(1).Kind, sitHeader);
+    int out = -1;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Row(i).Tag == 12)
+            out = i;
+    QVERIFY(out > 0);
+    p.w->ListeClickItem(out);
+    QCOMPARE(p.f->FormID, QString("12"));
+    QCOMPARE(p.f->edtModel->text(), QString("Out"));
+    // The counts row opens nothing.
+    p.w->ListeClickItem(0);
+    QCOMPARE(p.f->FormID, QString("12"));
+    // A search text lists the matches instead.
+    p.w->findChild<QLineEdit *>("edtArama")->setText("34 C");
+    p.w->btnAramaClick();
+    QCOMPARE(list.Row(0).Caption, " " + p.dmod.Lang.Message(31));
+    QCOMPARE(list.Count(), 1 + 3);
 }
 
 QTEST_MAIN(TestFrmAraba)
