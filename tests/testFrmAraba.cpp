@@ -659,9 +659,11 @@ void TestFrmAraba::theWindowListsAndOpensCars()
     p.w->SetFilters(filters);
     // The tab chosen again: its range from now, the frame cleared and listed.
     p.w->TabMenu(5);
+    p.platform.now = At(21, 14, 25);
     p.w->TabMenu(2);
     TMainListModel &list = p.w->ListItems();
     QCOMPARE(list.Row(1).Kind, sitHeader);
+    QVERIFY2(list.Row(1).Caption.startsWith(" 21.12.2026 14:25 - 23.12.2026 23:59 "), qPrintable(list.Row(1).Caption));
     int out = -1;
     for (int i = 0; i < list.Count(); ++i)
         if (list.Row(i).Tag == 12)
