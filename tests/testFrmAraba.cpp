@@ -91,6 +91,8 @@ private slots:
     void brandWithoutModelsTakesATypedModel();
     void tierDefaults_data();
     void tierDefaults();
+    void numberFieldsWhileEditing_data();
+    void numberFieldsWhileEditing();
     void checks_data();
     void checks();
     void insertValues_data();
@@ -219,6 +221,43 @@ void TestFrmAraba::tierDefaults()
     p.TypeInto(p.f->edtKira7, tier7);
     p.TypeInto(p.f->edtKira, daily);
     QCOMPARE((QStringList{p.f->edtKira7->text(), p.f->edtKira15->text(), p.f->edtKira30->text()}), tiers);
+}
+
+void TestFrmAraba::numberFieldsWhileEditing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("left");
+    // Entered: the plain number to change; left: the display.
+    QTest::newRow("a price") << "KIRA7" << "950" << "900.00" << "950";
+    QTest::newRow("a price with cents") << "KIRA7" << "950.5" << "900.00" << "950.50";
+    QTest::newRow("the cost") << "GKIRA" << "0" << "300.00" << "";
+    QTest::newRow("a counter") << "KM" << "125000" << "" << "125,000";
+}
+
+void TestFrmAraba::numberFieldsWhileEditing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, entered);
+    QFETCH(QString, left);
+    TProgram p;
+    QVERIFY(p.Shown());
+    p.f->DetayGetir("7");
+    TSkinFMXEdit *edit = field == "KIRA7" ? p.f->edtKira7 : field == "GKIRA" ? p.f->edtKiraMaliyet : p.f->edtKM;
+    // Browsing: entering changes nothing.
+    edit->setFocus();
+    QCOMPARE(edit->text(), edit->ZOrjinalEdit());
+    QCOMPARE(p.f->Title->text(), edit->placeholderText());
+    // Editing: the plain number on entering, the display on leaving.
+    p.TypeInto(p.f->edtPlaka, "34 AB 99");
+    edit->setFocus();
+    QCOMPARE(edit->text(), entered);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    edit->clearFocus();
+    QCOMPARE(edit->text(), left);
 }
 
 void TestFrmAraba::checks_data()

@@ -109,10 +109,11 @@ void TestFrmMusteri::customerCode_data()
     QTest::addColumn<quint32>("first");
     QTest::addColumn<quint32>("second");
     QTest::addColumn<QString>("code");
-    QTest::newRow("the example") << "Ayse Yilmaz" << 417u << 88u << "417Ayse88";
-    QTest::newRow("a short name") << "Al" << 0u << 999u << "0Al999";
-    QTest::newRow("blanks around the name") << "  Can Er " << 5u << 6u << "5Can 6";
-    QTest::newRow("a quote in the first four") << "O'Neil" << 1u << 2u << "1O'Ne2";
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("the example") << "Ayse Yilmaz" << 417u << 88u << "417Ayse88" << "'417Ayse88'";
+    QTest::newRow("a short name") << "Al" << 0u << 999u << "0Al999" << "'0Al999'";
+    QTest::newRow("blanks around the name") << "  Can Er " << 5u << 6u << "5Can 6" << "'5Can 6'";
+    QTest::newRow("a quote in the first four") << "O'Neil" << 1u << 2u << "1O'Ne2" << "'1O''Ne2'";
 }
 
 void TestFrmMusteri::customerCode()
@@ -121,7 +122,14 @@ void TestFrmMusteri::customerCode()
     QFETCH(quint32, first);
     QFETCH(quint32, second);
     QFETCH(QString, code);
+    QFETCH(QString, literal);
     QCOMPARE(CustomerCode(name, first, second), code);
+    // As the insert writes it, with the platform's random numbers.
+    TProgram p;
+    p.platform.randomValues = {first, second};
+    p.f->FormClear();
+    p.f->edtAdi->setText(name);
+    QCOMPARE(p.f->InsertValuesText().value_or("").section(',', 0, 0), literal);
 }
 
 void TestFrmMusteri::checks_data()
