@@ -382,10 +382,7 @@ QString TfmAraba::TakeFollowUp()
 
 void TfmAraba::NothingChanged()
 {
-    if (Window().SubFormOpen() && ESender)
-        btncancel2Click();
-    else
-        cCancel();
+    LeaveEdit();
 }
 
 QString TfmAraba::SubFormName() const

@@ -216,10 +216,7 @@ TRecordColumns TfmMusteri::Columns()
 
 void TfmMusteri::NothingChanged()
 {
-    if (Window().SubFormOpen() && ESender)
-        btncancel2Click();
-    else
-        cCancel();
+    LeaveEdit();
 }
 
 QString TfmMusteri::SubFormName() const

@@ -460,6 +460,14 @@ void TRecordFrame::HandBack(const QString &id)
         emit edit->HandedBack();
 }
 
+void TRecordFrame::LeaveEdit()
+{
+    if (m_window.SubFormOpen() && ESender)
+        btncancel2Click();
+    else
+        cCancel();
+}
+
 void TRecordFrame::btncancel2Click()
 {
     m_window.Host().HideFrame(Kind());

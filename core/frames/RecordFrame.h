@@ -182,6 +182,9 @@ protected:
     // Gives the calling field of the sub-form the saved record's name and
     // id, closes the sub-form, then tells the field (HandedBack).
     void HandBack(const QString &id);
+    // Leaves the edit without saving: a sub-form closes, any other frame
+    // shows its record again (cCancel).
+    void LeaveEdit();
 
 private:
     void UploadFinished(bool insert);
