@@ -10,6 +10,7 @@
 #include "frmAyarlar.h"
 #include "frmListe.h"
 #include "frmLogin.h"
+#include "frmResim.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     RegisterPickerFrame();
     RegisterLoginFrame();
     RegisterSettingsFrame();
+    RegisterPictureFrame();
     BindRentalSettings(dmod, sync.Round);
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.

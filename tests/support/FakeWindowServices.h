@@ -47,6 +47,7 @@ public:
     TFilterDates Filters() const override { return filters; }
     TFrameHost &Host() const override { return m_host; }
     TDMod &DMod() const override { return m_dmod; }
+    void SetListTitle(const QString &text) override { listTitle = text; }
     void TabMenu(int tab) override { log << "TabMenu(" + QString::number(tab) + ')'; }
     void LoginHandOver() override { log << "LoginHandOver"; }
     void ArapcaSetting() override { log << "ArapcaSetting"; }
@@ -61,6 +62,7 @@ public:
     void CloseProgram() override { log << "CloseProgram"; }
 
     QStringList log;
+    QString listTitle;
     TFilterDates filters;
     TBackState back = TBackState::Idle;
     TSubFormState subForm = TSubFormState::None;
