@@ -1,12 +1,21 @@
 #include "RentalFrames.h"
 
+#include "DBModul.h"
+#include "RentalPriceQuery.h"
+#include "SyncRound.h"
+#include "frmAraba.h"
 #include "frmBakim.h"
 #include "frmCari.h"
 #include "frmKasa.h"
 #include "frmList.h"
+#include "frmMusteri.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
+    factory.Register(TFrameKind::Araba,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
+    factory.Register(TFrameKind::Musteri,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmMusteri(window, parent); });
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::Cari,
@@ -15,4 +24,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmKasa(window, parent); });
     factory.Register(TFrameKind::List,
                      [](TWindowServices &window, QWidget *parent) { return new TfmList(window, parent); });
+}
+
+void BindRentalSettings(TDMod &dmod, TSyncRound &round)
+{
+    dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
+    QObject::connect(&round, &TSyncRound::RoundEnded, &round, [] { ProgramKmPerDay().Forget(); });
 }
