@@ -70,6 +70,8 @@ private slots:
     void cashReportOfOneUser_data();
     void cashReportOfOneUser();
     void cashReportRowOpensItsOrigin();
+    void userListFollowsTheUsers_data();
+    void userListFollowsTheUsers();
     void incomeByCarAndOfOneCar();
     void monthlySummaryAndOneMonth();
     void rentalsBehindTheCalendar();
@@ -139,6 +141,57 @@ void TestFrmList::cashReportOfOneUser()
     QCOMPARE(list.Count(), ids.isEmpty() ? 1 : ids.size() + 2);
     if (!ids.isEmpty())
         QCOMPARE(list.Row(list.Count() - 1).Details[2], total);
+}
+
+void TestFrmList::userListFollowsTheUsers_data()
+{
+    QTest::addColumn<int>("entry");       // chosen before the users change
+    QTest::addColumn<QString>("change");  // what came to the users since
+    QTest::addColumn<QString>("fetched"); // what the server's list brings
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("chosenId");
+    QTest::addColumn<int>("fetches");
+    const QString deniz = "INSERT INTO TUSERS (ID, ADI, DURUM) VALUES (11, 'Deniz', 1)";
+    QTest::newRow("a user who came since is offered")
+        << 0 << deniz << QString() << QStringList{"All registers", "Ali", "Ali", "Zeynep", "Deniz"} << 0 << 0;
+    QTest::newRow("the chosen user renamed stays chosen")
+        << 2 << "UPDATE TUSERS SET ADI='Veli' WHERE ID=5" << QString()
+        << QStringList{"All registers", "Ali", "Veli", "Zeynep"} << 5 << 0;
+    QTest::newRow("the chosen user gone: all users")
+        << 3 << "UPDATE TUSERS SET DURUM=0 WHERE ID=7" << QString()
+        << QStringList{"All registers", "Ali", "Ali"} << 0 << 0;
+    QTest::newRow("no user yet: the server's list is asked for")
+        << 0 << "DELETE FROM TUSERS" << deniz << QStringList{"All registers", "Deniz"} << 0 << 1;
+}
+
+void TestFrmList::userListFollowsTheUsers()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, change);
+    QFETCH(QString, fetched);
+    QFETCH(QStringList, names);
+    QFETCH(int, chosenId);
+    QFETCH(int, fetches);
+    TProgram p;
+    int asked = 0;
+    p.dmod.Lookups.RefetchUserList = [&] {
+        ++asked;
+        if (!fetched.isEmpty())
+            QVERIFY(TBookRows(p.dmod.Db).Exec(fetched));
+    };
+    p.w->TabMenu(11);
+    p.Users()->setCurrentIndex(entry);
+    QVERIFY(TBookRows(p.dmod.Db).Exec(change));
+    p.w->TabMenu(12);
+    p.w->TabMenu(11);
+    QStringList shown;
+    for (int i = 0; i < p.Users()->count(); ++i)
+        shown << p.Users()->itemText(i);
+    QCOMPARE(shown, names);
+    QCOMPARE(p.Users()->currentData().toInt(), chosenId);
+    QCOMPARE(asked, fetches);
+    // The report asks for the user shown as chosen.
+    QCOMPARE(p.w->Filters().KasaUser, chosenId);
 }
 
 void TestFrmList::cashReportRowOpensItsOrigin()

@@ -114,6 +114,15 @@ void TLookupCaches::LoadUserList()
     m_db.SQLListe2().Close();
 }
 
+void TLookupCaches::ReloadUserList()
+{
+    LoadUserList();
+    if (m_userIds.size() > 1 || !RefetchUserList)
+        return;
+    RefetchUserList();
+    LoadUserList();
+}
+
 void TLookupCaches::LoadCarBrands()
 {
     m_carBrands = BrandList();

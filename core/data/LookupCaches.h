@@ -45,6 +45,11 @@ public:
     // The four loaders in start-up order.
     void LoadAll();
     void LoadUserList();
+    // The user list read again, as the cash report does before each show:
+    // users fetched or changed since the start are offered. While the
+    // database holds no user yet (a first start before any list came), the
+    // server's list is asked for first.
+    void ReloadUserList();
     void LoadCarBrands();
     void LoadAccountListType1(); // bank accounts
     void LoadAccountListType2(); // card accounts

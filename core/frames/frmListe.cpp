@@ -69,6 +69,8 @@ TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     : TPickerFrame(TFrameKind::Picker, parent), ui(std::make_unique<Ui::TfmListe>()), m_window(window)
 {
     ui->setupUi(this);
+    // The picker covers the frame it was opened over, header included.
+    setAutoFillBackground(true);
     ui->List->setItemDelegate(new TPickerListDelegate(m_rows, ui->List));
     ui->lTarih->hide();
     if (m_window.DMod().DilIndex > 1) {

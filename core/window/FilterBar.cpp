@@ -75,8 +75,10 @@ void TFilterBar::SetFilters(const TFilterDates &f)
         edit->setDate(f.*field);
     for (const auto &[field, edit] : std::as_const(m_times))
         edit->setTime(f.*field);
-    if (f.KasaIndex >= 0 && f.KasaIndex < ui.cbKasa->count())
-        ui.cbKasa->setCurrentIndex(f.KasaIndex);
+    // The user is found by id: the list may have been made again since.
+    if (f.KasaIndex >= 0)
+        if (const int at = ui.cbKasa->findData(f.KasaUser); at >= 0)
+            ui.cbKasa->setCurrentIndex(at);
 }
 
 void TFilterBar::ShowPanel(TFilterPanel shown)
@@ -103,14 +105,15 @@ void TFilterBar::StartCarRangeAt(const QTime &now)
     ui.edtASaat1->setTime(QTime(now.hour(), now.minute()));
 }
 
-void TFilterBar::FillUsersOnce(const QStringList &names, const QList<int> &ids)
+void TFilterBar::FillUsers(const QStringList &names, const QList<int> &ids)
 {
-    if (ui.cbKasa->count() != 0)
-        return;
+    const QVariant chosen = ui.cbKasa->currentData();
     const QSignalBlocker blocker(ui.cbKasa);
+    ui.cbKasa->clear();
     for (qsizetype i = 0; i < names.size(); ++i)
         ui.cbKasa->addItem(names.at(i), ids.value(i));
-    ui.cbKasa->setCurrentIndex(ui.cbKasa->count() > 0 ? 0 : -1);
+    const int at = chosen.isValid() ? ui.cbKasa->findData(chosen) : -1;
+    ui.cbKasa->setCurrentIndex(at >= 0 ? at : (ui.cbKasa->count() > 0 ? 0 : -1));
 }
 
 void TFilterBar::SetMonths(const QDate &first, const QDate &last)

@@ -39,10 +39,11 @@ public:
     // The start time of the car filter becomes now (hours and minutes); a
     // time set this way is no user change.
     void StartCarRangeAt(const QTime &now);
-    // The user list of the cash report, filled once with the names and set
-    // to the first entry. Each entry keeps its user id (ids, parallel to
-    // names) as item data: the report asks for that id, never for a name.
-    void FillUsersOnce(const QStringList &names, const QList<int> &ids);
+    // The user list of the cash report, made from the names. Each entry
+    // keeps its user id (ids, parallel to names) as item data: the report
+    // asks for that id, never for a name. The chosen user stays chosen while
+    // the id is still listed (also under a new name), else the first entry.
+    void FillUsers(const QStringList &names, const QList<int> &ids);
     // The monthly summary's range as the search snapped it.
     void SetMonths(const QDate &first, const QDate &last);
 

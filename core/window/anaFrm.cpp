@@ -222,8 +222,10 @@ void Tafrm::ShowTabFrame(const TTabRow &row)
     else if (row.StartsNow)
         if (THostedFrame *frame = m_host->Frame(row.Frame))
             frame->Show();
-    if (row.List.Op == TListOp::CashReport)
-        m_filterBar->FillUsersOnce(m_dmod.Lookups.UserNames(), m_dmod.Lookups.UserIds());
+    if (row.List.Op == TListOp::CashReport) {
+        m_dmod.Lookups.ReloadUserList();
+        m_filterBar->FillUsers(m_dmod.Lookups.UserNames(), m_dmod.Lookups.UserIds());
+    }
     RunListCall(ChoiceCall(row.Code, Filters()));
 }
 
