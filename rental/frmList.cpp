@@ -70,6 +70,7 @@ void TfmList::ClearETitle()
 
 void TfmList::KasaRaporu(int user, TMainListModel &list)
 {
+    Own().SetRows({});
     TListTemplates &t = list.Templates();
     t.SearchBar = TSearchBarTemplate::itemKasa2;
     t.AltDetayVisible = true;
@@ -82,6 +83,7 @@ void TfmList::KasaRaporu(int user, TMainListModel &list)
 
 void TfmList::KiraGelirleri(TMainListModel &list)
 {
+    Own().SetRows({});
     const TFilterDates f = m_window.Filters();
     ETitle->setText(ReportPeriod(f.GTarih1, f.GTarih2));
     list.Templates().UstVisible = false;
@@ -104,6 +106,7 @@ void TfmList::KiraGelirliste(const QString &carId)
 
 void TfmList::AylikCari(TMainListModel &list, const QDate &first, const QDate &last)
 {
+    Own().SetRows({});
     ETitle->setText(ReportPeriod(first, last));
     list.Templates().UstVisible = false;
     list.Templates().TotalsSign = QStringLiteral("+");

@@ -30,6 +30,9 @@ public:
     void Show() override;
     void Hide() override;
 
+    // A report listed in the main list drops the frame's own list: that
+    // one belonged to a row of the list before, and the frame stays shown
+    // from one report tab to the next.
     void KasaRaporu(int user, TMainListModel &list) override;
     void KiraGelirleri(TMainListModel &list) override;
     void KiraGelirliste(const QString &carId) override;

@@ -75,6 +75,8 @@ private slots:
     void incomeByCarAndOfOneCar();
     void monthlySummaryAndOneMonth();
     void rentalsBehindTheCalendar();
+    void anotherReportDropsTheMonthsMovements_data();
+    void anotherReportDropsTheMonthsMovements();
     void showAndHide();
 };
 
@@ -269,6 +271,30 @@ void TestFrmList::monthlySummaryAndOneMonth()
     QCOMPARE(p.w->Filters().AyTarih1, QDate(2026, 12, 1));
     QCOMPARE(p.w->Filters().AyTarih2, QDate(2027, 1, 31));
     QCOMPARE(p.w->ListItems().Count(), 4);
+}
+
+void TestFrmList::anotherReportDropsTheMonthsMovements_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("rental income") << 12;
+    QTest::newRow("the day's cash") << 11;
+    QTest::newRow("the months searched again") << 14;
+}
+
+void TestFrmList::anotherReportDropsTheMonthsMovements()
+{
+    QFETCH(int, tab);
+    TProgram p;
+    p.w->TabMenu(14);
+    p.w->ListeClickItem(2);
+    QVERIFY(p.f->Liste->Items().Count() > 1);
+    if (tab == 14)
+        p.w->btnAramaClick();
+    else
+        p.w->TabMenu(tab);
+    QCOMPARE(p.w->Host().CurrentKind(), TFrameKind::List);
+    // December's movements are not left under another list.
+    QCOMPARE(p.f->Liste->Items().Count(), 0);
 }
 
 void TestFrmList::rentalsBehindTheCalendar()
