@@ -70,6 +70,7 @@ bool TDatabase::Connect()
     db.setUserName(m_user);
     db.setPassword(m_password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UNICODE_FSS"));
+    ClearStaleErrno();
     if (!db.open()) {
         m_lastError = db.lastError().text();
         return false;
@@ -85,8 +86,10 @@ void TDatabase::Disconnect()
     m_listOpen.Close();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isOpen())
+        if (db.isOpen()) {
+            ClearStaleErrno();
             db.close();
+        }
     }
 }
 
@@ -102,6 +105,7 @@ namespace {
 bool Run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
 {
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    ClearStaleErrno();
     if (binds.isEmpty())
         return q.exec(sql);
     if (!q.prepare(sql))

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -45,4 +46,9 @@ void PrepareEmbeddedEngine()
 QString EmbeddedEngineLockFolder()
 {
     return g_lockFolder;
+}
+
+void ClearStaleErrno()
+{
+    errno = 0;
 }
