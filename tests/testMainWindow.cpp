@@ -17,6 +17,7 @@
 #include "frmAdd.h"
 #include "frmEnabled.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QtTest>
 
@@ -103,6 +104,9 @@ private slots:
     void backKey();
     void backKeyClosesTheOpenSubForm_data();
     void backKeyClosesTheOpenSubForm();
+    void backKeyFromTheFocusedField_data();
+    void backKeyFromTheFocusedField();
+    void escapeThatClosesAPopupStaysWithIt();
     void editMode_data();
     void editMode();
     void addButtonFollowsResize();
@@ -288,6 +292,75 @@ void TestMainWindow::backKeyClosesTheOpenSubForm()
     // Out of sub-form mode: edit mode works again.
     t.w->Edit();
     QVERIFY(t.BackdropUp());
+}
+
+void TestMainWindow::backKeyFromTheFocusedField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("newState");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("search field, escape in 0") << "edtArama" << int(Qt::Key_Escape) << 0 << 0 << QStringList{};
+    QTest::newRow("search field, escape in 1") << "edtArama" << int(Qt::Key_Escape) << 1 << 0 << QStringList{};
+    QTest::newRow("search field, escape in 2") << "edtArama" << int(Qt::Key_Escape) << 2 << 1 << QStringList{"Picker.Exit"};
+    QTest::newRow("search field, back key in 2") << "edtArama" << int(Qt::Key_Back) << 2 << 1 << QStringList{"Picker.Exit"};
+    QTest::newRow("search field, other key in 2") << "edtArama" << int(Qt::Key_A) << 2 << 2 << QStringList{};
+    QTest::newRow("date filter, escape in 2") << "edtKTarih1" << int(Qt::Key_Escape) << 2 << 1 << QStringList{"Picker.Exit"};
+}
+
+// The key goes to the focused control, as a user's key does.
+void TestMainWindow::backKeyFromTheFocusedField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, state);
+    QFETCH(int, newState);
+    QFETCH(QStringList, calls);
+
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.w->Host().ShowFrame(TFrameKind::Picker);
+    t.log.clear();
+    QWidget *edit = t.Child(field.toLatin1());
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    t.w->SetBackState(TBackState(state));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(t.log, calls);
+    QCOMPARE(int(t.w->BackState()), newState);
+    QCOMPARE(t.w->Host().IsShown(TFrameKind::Picker), calls.isEmpty());
+    // The second press only ends the consuming state.
+    if (newState == 1) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(int(t.w->BackState()), 0);
+        QCOMPARE(t.log, calls);
+    }
+}
+
+void TestMainWindow::escapeThatClosesAPopupStaysWithIt()
+{
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.w->TabMenu(11);
+    t.w->Host().ShowFrame(TFrameKind::Picker);
+    t.w->SetBackState(TBackState::PickerOpen);
+    auto *accounts = t.Child<QComboBox>("cbKasa");
+    accounts->addItems({"Cash", "Bank"});
+    accounts->setFocus();
+    t.log.clear();
+    accounts->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // (Closing the account list refreshes the cash report.)
+    QVERIFY(!t.log.contains("Picker.Exit"));
+    QCOMPARE(t.w->BackState(), TBackState::PickerOpen);
+    // The next escape is the window's.
+    t.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(t.log, QStringList{"Picker.Exit"});
 }
 
 // --- Edit mode ------------------------------------------------------------

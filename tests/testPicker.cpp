@@ -85,6 +85,7 @@ private slots:
     void footerRowsOpenSubForms();
     void placeEditingMode();
     void backButtonCloses();
+    void escapeInTheFilterCloses();
 
 private:
     struct TWindow;
@@ -455,6 +456,21 @@ void TestPicker::backButtonCloses()
     QCOMPARE(picker->edtArama()->text(), QString());
     QCOMPARE(t.w->BackState(), TBackState::Consume);
     QCOMPARE(picker->Tag, 0);
+    QVERIFY(t.choices.isEmpty());
+}
+
+// Escape typed into the picker's filter, where the focus is while it is open.
+void TestPicker::escapeInTheFilterCloses()
+{
+    TWindow t(*m_db);
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::Customer);
+    QTRY_COMPARE(QApplication::focusWidget(), picker->edtArama());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ahm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(picker->isHidden());
+    QCOMPARE(picker->edtArama()->text(), QString());
+    QCOMPARE(t.w->BackState(), TBackState::Consume);
     QVERIFY(t.choices.isEmpty());
 }
 

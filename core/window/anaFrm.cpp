@@ -1,5 +1,6 @@
 #include "anaFrm.h"
 
+#include "BackKey.h"
 #include "DBModul.h"
 #include "EditModeController.h"
 #include "FilterBar.h"
@@ -14,7 +15,6 @@
 #include "ui_anaFrm.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     : QMainWindow(parent)
@@ -28,6 +28,7 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     m_start.Attach(*this, *ui);
     m_filterBar = std::make_unique<TFilterBar>(*ui);
     m_editMode = std::make_unique<TEditModeController>(*ui, *this, m_dmod, *m_host, [this] { MenuText(); });
+    m_backKey = std::make_unique<TBackKeyFilter>(*this, [this](int key) { return FormKeyUp(key); });
 
     tTitle.setInterval(500);
     tTitle.setSingleShot(true);
@@ -364,14 +365,6 @@ void Tafrm::iMenu(int tab)
 }
 
 // --- Back key ------------------------------------------------------------
-
-void Tafrm::keyReleaseEvent(QKeyEvent *event)
-{
-    if (FormKeyUp(event->key()))
-        event->accept();
-    else
-        QMainWindow::keyReleaseEvent(event);
-}
 
 bool Tafrm::FormKeyUp(int key)
 {

@@ -13,6 +13,7 @@
 namespace Ui {
 class Tafrm;
 }
+class TBackKeyFilter;
 class TEditModeController;
 class TFilterBar;
 class TRecordFrame;
@@ -91,7 +92,8 @@ public:
     // Switches the hosted record frame without a full tab change.
     void iMenu(int tab);
     void lbMenuClickItem(int tag);
-    // Escape (27) or the back key; true when consumed.
+    // Escape (27) or the back key, wherever the focus is (TBackKeyFilter);
+    // true when consumed.
     bool FormKeyUp(int key);
 
     // --- Edit mode ------------------------------------------------------
@@ -115,7 +117,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<TFrameHost> m_host;
     std::unique_ptr<TFilterBar> m_filterBar;
     std::unique_ptr<TEditModeController> m_editMode;
+    std::unique_ptr<TBackKeyFilter> m_backKey;
     int m_listTab = 0;
     bool m_shown = false;
 };
