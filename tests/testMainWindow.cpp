@@ -10,6 +10,7 @@
 #include "MainList.h"
 #include "MainListView.h"
 #include "RecorderFrames.h"
+#include "StandInFrame.h"
 #include "StartupNetwork.h"
 #include "TabTable.h"
 #include "WindowPlacement.h"
@@ -127,6 +128,8 @@ private slots:
     void iconMenu();
     void iconMenuSettingsOverRecordTab();
     void rightToLeft();
+    void loginHandOverReadsInTheLanguagesDirection_data();
+    void loginHandOverReadsInTheLanguagesDirection();
 };
 
 // --- Tab switch -----------------------------------------------------------
@@ -792,6 +795,58 @@ void TestMainWindow::rightToLeft()
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(t.Child("Liste")->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(t.Frame(TFrameKind::Kiralama)->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestMainWindow::loginHandOverReadsInTheLanguagesDirection_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Turkish") << 1 << false;
+    QTest::newRow("English") << 2 << false;
+    QTest::newRow("Arabic") << 7 << true;
+    QTest::newRow("Hebrew") << 13 << true;
+    QTest::newRow("Persian") << 14 << true;
+}
+
+// The user's way in: the language is the stored one, the arrow of the login
+// frame is clicked.
+void TestMainWindow::loginHandOverReadsInTheLanguagesDirection()
+{
+    QFETCH(int, language);
+    QFETCH(bool, rightToLeft);
+    TFakePlatform platform;
+    TNoStartupNetwork network;
+    TDMod dmod{platform, network};
+    dmod.DilIndex = language;
+    FillLanguageLists(language, dmod.Lang);
+    QStringList log;
+    TFrameFactory frames = RecorderFrames(log);
+    frames.Register(TFrameKind::Login, [](TWindowServices &w, QWidget *parent) -> THostedFrame * {
+        return new TStandInLoginFrame(w, parent);
+    });
+    Tafrm w(dmod, frames);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The start screen is not the matter here.
+    w.saiAnimatedLogoAnimationFinished();
+    w.fanFadeOutTransitionFinish();
+    QTRY_VERIFY(w.Host().IsShown(TFrameKind::Login));
+    auto *arrow = w.Host().Frame(TFrameKind::Login)->findChild<QPushButton *>();
+    QVERIFY(arrow);
+    QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTRY_VERIFY(!w.findChild<QWidget *>("pListe")->isHidden());
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(dmod.RightToLeft, rightToLeft);
+    QCOMPARE(w.layoutDirection(), direction);
+    QCOMPARE(QApplication::layoutDirection(), direction);
+    QCOMPARE(w.Host().CurrentFrame()->layoutDirection(), direction);
+    // Once the start screen is over, the list column stands where reading
+    // starts.
+    auto *list = w.findChild<QWidget *>("pListe");
+    auto *panel = w.findChild<QWidget *>("vsPanel");
+    QVERIFY(!panel->isHidden());
+    QTRY_COMPARE(list->mapTo(&w, QPoint()).x() > panel->mapTo(&w, QPoint()).x(), rightToLeft);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -70,4 +70,8 @@ public:
     // The login frame's hand-over: shortly after, the working screens take
     // its place.
     virtual void LoginHandOver() = 0;
+    // The window and the frames made from now on read right to left
+    // (Arabic, Hebrew, Persian: after a successful login, after the privacy
+    // page).
+    virtual void ArapcaSetting() = 0;
 };

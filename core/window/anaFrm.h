@@ -63,6 +63,7 @@ public:
     TDMod &DMod() const override { return m_dmod; }
     void TabMenu(int tab) override;
     void LoginHandOver() override;
+    void ArapcaSetting() override;
 
     // The caption tTitle puts on the window 500 ms after a tab change.
     QString WindowCaption;
@@ -80,7 +81,6 @@ public:
 
     // --- Navigation -----------------------------------------------------
     void MenuText();
-    void ArapcaSetting();
     // Shows the filter panel and the list of a tab and shows or hides the
     // add button.
     void EdtTarihSelect(int tab);

@@ -49,6 +49,7 @@ public:
     TDMod &DMod() const override { return m_dmod; }
     void TabMenu(int tab) override { log << "TabMenu(" + QString::number(tab) + ')'; }
     void LoginHandOver() override { log << "LoginHandOver"; }
+    void ArapcaSetting() override { log << "ArapcaSetting"; }
 
     QStringList log;
     TFilterDates filters;
