@@ -10,6 +10,8 @@
 #include "MainList.h"
 #include "MainListView.h"
 #include "RecorderFrames.h"
+#include "RentalFrames.h"
+#include "frmListe.h"
 #include "StandInFrame.h"
 #include "StartupNetwork.h"
 #include "TabTable.h"
@@ -19,6 +21,7 @@
 #include "frmEnabled.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QListWidget>
 #include <QtTest>
 
@@ -89,6 +92,16 @@ public:
     void Show() override { throw std::runtime_error("the frame is broken"); }
 };
 
+// A frame that paints itself red all over.
+class TRedFrame : public THostedFrame
+{
+public:
+    explicit TRedFrame(QWidget *parent) : THostedFrame(TFrameKind::List, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -124,6 +137,8 @@ private slots:
     void placement_data();
     void placement();
     void frameHost();
+    void hostedFramesHideWhatLiesBeneath_data();
+    void hostedFramesHideWhatLiesBeneath();
     void iconMenu_data();
     void iconMenu();
     void iconMenuSettingsOverRecordTab();
@@ -729,6 +744,52 @@ void TestMainWindow::frameHost()
     QCOMPARE(t.log, (QStringList{"Musteri.Show", "Picker.Show", "Musteri.Hide", "Picker.Show"}));
     // Frames fill the panel.
     QCOMPARE(host.Frame(TFrameKind::Picker)->geometry(), host.Panel()->rect());
+}
+
+void TestMainWindow::hostedFramesHideWhatLiesBeneath_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("policy form") << int(TFrameKind::Bakim) << false;
+    QTest::newRow("picker") << int(TFrameKind::Picker) << false;
+    QTest::newRow("record stand-in") << int(TFrameKind::Kiralama) << true;
+    QTest::newRow("login stand-in") << int(TFrameKind::Login) << true;
+    QTest::newRow("settings stand-in") << int(TFrameKind::Ayarlar) << true;
+    QTest::newRow("picker stand-in") << int(TFrameKind::Picker) << true;
+    QTest::newRow("pictures stand-in") << int(TFrameKind::Resim) << true;
+}
+
+// A frame shown over a red one: no red shows through anywhere in the panel.
+void TestMainWindow::hostedFramesHideWhatLiesBeneath()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, standIn);
+    TWindow t;
+    TFrameFactory frames;
+    if (standIn)
+        RegisterStandInFrames(frames);
+    else {
+        RegisterRentalFrames(frames);
+        RegisterPickerFrame(frames);
+    }
+    TFrameHost host(t.Child("Panel"), frames, *t.w);
+    // The frame beneath: red all over.
+    frames.Register(TFrameKind::List, [](TWindowServices &, QWidget *parent) -> THostedFrame * {
+        return new TRedFrame(parent);
+    });
+    const auto redPixels = [&t] {
+        const QImage shot = t.Child("Panel")->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                red += shot.pixelColor(x, y) == QColor(Qt::red);
+        return red;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    QVERIFY(host.ShowFrame(TFrameKind::List));
+    QVERIFY(redPixels() > 0);
+    QVERIFY(host.ShowFrame(TFrameKind(kind)));
+    QCOMPARE(redPixels(), 0);
 }
 
 // --- Icon menu ------------------------------------------------------------
