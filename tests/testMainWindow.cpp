@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QLabel>
 #include <QListWidget>
 #include <QtTest>
 
@@ -142,6 +143,8 @@ private slots:
     void iconMenu_data();
     void iconMenu();
     void iconMenuSettingsOverRecordTab();
+    void windowTextsAreTheLanguages_data();
+    void windowTextsAreTheLanguages();
     void rightToLeft();
     void loginHandOverReadsInTheLanguagesDirection_data();
     void loginHandOverReadsInTheLanguagesDirection();
@@ -845,6 +848,60 @@ void TestMainWindow::iconMenuSettingsOverRecordTab()
     QVERIFY(!t.BackdropUp());
     QVERIFY(t.MenuEnabled());
     QVERIFY(t.AddButtonShown());
+}
+
+void TestMainWindow::windowTextsAreTheLanguages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("rentals");
+    QTest::newRow("English") << 2 << "Settings" << "Rental Car";
+    QTest::newRow("German") << 3 << "Einstellungen" << "Autovermietung";
+    QTest::newRow("Turkish") << 1 << "Ayarlar" << "Araç Kiralama";
+}
+
+// The icon menu's tool tips, the backdrop and the picker's buttons speak
+// the language of the lists, not the Turkish of the designs.
+void TestMainWindow::windowTextsAreTheLanguages()
+{
+    QFETCH(int, language);
+    QFETCH(QString, settings);
+    QFETCH(QString, rentals);
+    TFakePlatform platform;
+    TNoStartupNetwork network;
+    TDMod dmod{platform, network};
+    dmod.DilIndex = language;
+    FillLanguageLists(language, dmod.Lang);
+    QStringList log;
+    TFrameFactory frames = RecorderFrames(log);
+    RegisterPickerFrame(frames);
+    Tafrm w(dmod, frames);
+    w.show();
+    w.tLogin.stop();
+    w.tLogin2Timer();
+
+    auto *menu = w.findChild<QListWidget *>("lbMenu");
+    QMap<int, QString> tips;
+    for (int i = 0; i < menu->count(); ++i)
+        tips[menu->item(i)->data(Qt::UserRole).toInt()] = menu->item(i)->toolTip();
+    QCOMPARE(tips.value(31), settings);
+    QCOMPARE(tips.value(1), rentals);
+    // Each subject has a text of its own.
+    QStringList texts = tips.values();
+    texts.removeAll(QString());
+    QCOMPARE(texts.size(), 15);
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 15);
+
+    w.New();
+    auto *backdrop = w.findChild<TfmEnabled *>();
+    QVERIFY(backdrop);
+    QCOMPARE(backdrop->findChild<QLabel *>("lblWaiting")->text(), dmod.Lang.Message(12).toUpper());
+    QCOMPARE(backdrop->lblReset()->text(), dmod.Lang.Caption(139));
+
+    auto *picker = w.Host().ShowFrame(TFrameKind::Picker);
+    QCOMPARE(picker->findChild<QPushButton *>("btnGeri")->toolTip(), dmod.Lang.Caption(58));
+    for (QAbstractButton *button : picker->findChildren<QAbstractButton *>())
+        QVERIFY2(button->text() != "Ara", qPrintable(button->objectName()));
 }
 
 void TestMainWindow::rightToLeft()

@@ -7,9 +7,11 @@
 #include "InterposerObject.h"
 #include "MainListDelegate.h"
 #include "MainListView.h"
+#include "MessageNumbers.h"
 #include "PaintedPictures.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -71,6 +73,11 @@ TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     ui->setupUi(this);
     ui->List->setItemDelegate(new TPickerListDelegate(m_rows, ui->List));
     ui->lTarih->hide();
+    // The buttons show pictures; the back arrow points the way the language
+    // reads and names itself in it.
+    ui->btnGeri->setText(QString());
+    ui->btnGeri->setIcon(style()->standardIcon(QStyle::SP_ArrowBack, nullptr, ui->btnGeri));
+    ui->btnGeri->setToolTip(m_window.DMod().Lang.Caption(CaptionNo::Back));
     if (m_window.DMod().DilIndex > 1) {
         ui->edtSaat1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         ui->edtSaat2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

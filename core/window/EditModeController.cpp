@@ -45,7 +45,7 @@ bool TEditModeController::BackdropShown() const
 void TEditModeController::ShowBackdrop()
 {
     if (!m_fmEnabled) {
-        m_fmEnabled = new TfmEnabled(ui.pListe);
+        m_fmEnabled = new TfmEnabled(ui.pListe, m_dmod.Lang);
         connect(m_fmEnabled, &TfmEnabled::BackRectangleClick, this, &TEditModeController::BackRectangleClick);
     }
     m_fmEnabled->setGeometry(ui.pListe->rect());

@@ -1,6 +1,8 @@
 #include "IconMenu.h"
 
+#include "LanguageLists.h"
 #include "PaintedPictures.h"
+#include "TabTable.h"
 
 #include <QListWidget>
 
@@ -42,7 +44,15 @@ TIconMenuStep IconMenuStep(int tag)
     return {};
 }
 
-void FillIconMenu(QListWidget &list)
+QString IconMenuText(const TIconMenuRow &row, const TLanguageLists &lists)
+{
+    const TIconMenuStep step = IconMenuStep(row.Tag);
+    if (step.Action == TIconMenuAction::Tab)
+        return TabTitle(step.Tab, lists);
+    return TranslateCaption(lists, QString::fromUtf8(row.Caption));
+}
+
+void FillIconMenu(QListWidget &list, const TLanguageLists &lists)
 {
     constexpr int RowHeight = 48;
     list.clear();
@@ -57,7 +67,7 @@ void FillIconMenu(QListWidget &list)
             item->setFlags(Qt::NoItemFlags);
             continue;
         }
-        const QString caption = QString::fromUtf8(row.Caption);
+        const QString caption = IconMenuText(row, lists);
         item->setIcon(QIcon(MenuIcon(row.Tag)));
         item->setToolTip(caption);
         item->setData(Qt::AccessibleTextRole, caption);

@@ -36,7 +36,7 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     connect(&tLogin2, &QTimer::timeout, this, &Tafrm::tLogin2Timer);
     connect(&tTitle, &QTimer::timeout, this, &Tafrm::tTitleTimer);
 
-    FillIconMenu(*ui->lbMenu);
+    FillIconMenu(*ui->lbMenu, m_dmod.Lang);
     connect(ui->lbMenu, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         lbMenuClickItem(item->data(Qt::UserRole).toInt());
     });
