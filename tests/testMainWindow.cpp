@@ -28,15 +28,20 @@
 
 namespace {
 
-// A logged-in window (rentals tab) over recorder frames; the log starts
-// empty after the login.
+// A logged-in window (rentals tab) over recorder frames, in English unless
+// a language is given; more puts other frames in place of recorders. The
+// log starts empty after the login.
 struct TWindow
 {
-    explicit TWindow(bool login = true)
+    explicit TWindow(bool login = true, int language = 2,
+                     const std::function<void(TFrameFactory &)> &more = {})
     {
-        FillLanguageLists(2, dmod.Lang);
+        dmod.DilIndex = language;
+        FillLanguageLists(language, dmod.Lang);
         dmod.PlatformName = "WIN";
         frames = RecorderFrames(log, &makes);
+        if (more)
+            more(frames);
         w = std::make_unique<Tafrm>(dmod, frames);
         w->show();
         if (login) {
@@ -867,20 +872,10 @@ void TestMainWindow::windowTextsAreTheLanguages()
     QFETCH(int, language);
     QFETCH(QString, settings);
     QFETCH(QString, rentals);
-    TFakePlatform platform;
-    TNoStartupNetwork network;
-    TDMod dmod{platform, network};
-    dmod.DilIndex = language;
-    FillLanguageLists(language, dmod.Lang);
-    QStringList log;
-    TFrameFactory frames = RecorderFrames(log);
-    RegisterPickerFrame(frames);
-    Tafrm w(dmod, frames);
-    w.show();
-    w.tLogin.stop();
-    w.tLogin2Timer();
+    TWindow t(true, language, [](TFrameFactory &frames) { RegisterPickerFrame(frames); });
+    const TLanguageLists &lists = t.dmod.Lang;
 
-    auto *menu = w.findChild<QListWidget *>("lbMenu");
+    auto *menu = t.Child<QListWidget>("lbMenu");
     QMap<int, QString> tips;
     for (int i = 0; i < menu->count(); ++i)
         tips[menu->item(i)->data(Qt::UserRole).toInt()] = menu->item(i)->toolTip();
@@ -892,14 +887,13 @@ void TestMainWindow::windowTextsAreTheLanguages()
     QCOMPARE(texts.size(), 15);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 15);
 
-    w.New();
-    auto *backdrop = w.findChild<TfmEnabled *>();
-    QVERIFY(backdrop);
-    QCOMPARE(backdrop->findChild<QLabel *>("lblWaiting")->text(), dmod.Lang.Message(12).toUpper());
-    QCOMPARE(backdrop->lblReset()->text(), dmod.Lang.Caption(139));
+    t.w->New();
+    QVERIFY(t.Backdrop());
+    QCOMPARE(t.Backdrop()->findChild<QLabel *>("lblWaiting")->text(), lists.Message(12).toUpper());
+    QCOMPARE(t.Backdrop()->lblReset()->text(), lists.Caption(139));
 
-    auto *picker = w.Host().ShowFrame(TFrameKind::Picker);
-    QCOMPARE(picker->findChild<QPushButton *>("btnGeri")->toolTip(), dmod.Lang.Caption(58));
+    THostedFrame *picker = t.w->Host().ShowFrame(TFrameKind::Picker);
+    QCOMPARE(picker->findChild<QPushButton *>("btnGeri")->toolTip(), lists.Caption(58));
     for (QAbstractButton *button : picker->findChildren<QAbstractButton *>())
         QVERIFY2(button->text() != "Ara", qPrintable(button->objectName()));
 }
@@ -932,18 +926,12 @@ void TestMainWindow::loginHandOverReadsInTheLanguagesDirection()
 {
     QFETCH(int, language);
     QFETCH(bool, rightToLeft);
-    TFakePlatform platform;
-    TNoStartupNetwork network;
-    TDMod dmod{platform, network};
-    dmod.DilIndex = language;
-    FillLanguageLists(language, dmod.Lang);
-    QStringList log;
-    TFrameFactory frames = RecorderFrames(log);
-    frames.Register(TFrameKind::Login, [](TWindowServices &w, QWidget *parent) -> THostedFrame * {
-        return new TStandInLoginFrame(w, parent);
+    TWindow t(false, language, [](TFrameFactory &frames) {
+        frames.Register(TFrameKind::Login, [](TWindowServices &w, QWidget *parent) -> THostedFrame * {
+            return new TStandInLoginFrame(w, parent);
+        });
     });
-    Tafrm w(dmod, frames);
-    w.show();
+    Tafrm &w = *t.w;
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The start screen is not the matter here.
     w.saiAnimatedLogoAnimationFinished();
@@ -953,16 +941,16 @@ void TestMainWindow::loginHandOverReadsInTheLanguagesDirection()
     QVERIFY(arrow);
     QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
     QTest::mouseClick(arrow, Qt::LeftButton);
-    QTRY_VERIFY(!w.findChild<QWidget *>("pListe")->isHidden());
+    QTRY_VERIFY(!t.Child("pListe")->isHidden());
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    QCOMPARE(dmod.RightToLeft, rightToLeft);
+    QCOMPARE(t.dmod.RightToLeft, rightToLeft);
     QCOMPARE(w.layoutDirection(), direction);
     QCOMPARE(QApplication::layoutDirection(), direction);
     QCOMPARE(w.Host().CurrentFrame()->layoutDirection(), direction);
     // Once the start screen is over, the list column stands where reading
     // starts.
-    auto *list = w.findChild<QWidget *>("pListe");
-    auto *panel = w.findChild<QWidget *>("vsPanel");
+    QWidget *list = t.Child("pListe");
+    QWidget *panel = t.Child("vsPanel");
     QVERIFY(!panel->isHidden());
     QTRY_COMPARE(list->mapTo(&w, QPoint()).x() > panel->mapTo(&w, QPoint()).x(), rightToLeft);
 }
