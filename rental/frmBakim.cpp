@@ -44,6 +44,7 @@ TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     connect(btnKaydet, &QAbstractButton::clicked, this, [this] { cNew(); });
     connect(btnEdit, &QAbstractButton::clicked, this, [this] { cEdit(); });
     connect(btncancel, &QAbstractButton::clicked, this, [this] { cCancel(); });
+    OpensPicker(edtAraba, [this] { edtArabaClick(); });
     for (QWidget *field : {static_cast<QWidget *>(edtAraba), static_cast<QWidget *>(edtTarih),
                            static_cast<QWidget *>(cbDurumu), static_cast<QWidget *>(edtNotlar)})
         field->installEventFilter(this);
@@ -167,10 +168,6 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         edtEnter(qobject_cast<QWidget *>(watched));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == edtAraba)
-            edtArabaClick();
         break;
     case QEvent::KeyPress:
         if (watched == edtNotlar && edtNotlarKeyDown(static_cast<const QKeyEvent &>(*event)))

@@ -45,6 +45,9 @@ struct TWindow
         w = std::make_unique<Tafrm>(dmod, frames);
         w->show();
         if (login) {
+            // The start screen has run its course: the frame panel is shown.
+            w->saiAnimatedLogoAnimationFinished();
+            w->fanFadeOutTransitionFinish();
             w->tLogin.stop();
             w->tLogin2Timer();
             w->tTitle.stop();
@@ -130,11 +133,14 @@ private slots:
     void editMode_data();
     void editMode();
     void addButtonFollowsResize();
+    void backdropKeepsTheKeyboardOutOfTheList();
     void search_data();
     void search();
     void click_data();
     void click();
     void cashReportSearchKeepsWorkingAfterAClick();
+    void enterOnARowOpensIt_data();
+    void enterOnARowOpensIt();
     void filterDefaultsOfTheWindow();
     void carTimeSearchesOnlyAfterAUserChange();
     void searchEditIsUpperCaseAndEnterSearches();
@@ -486,6 +492,40 @@ void TestMainWindow::addButtonFollowsResize()
     QCOMPARE(t.Child("fmNewAdd")->pos(), QPoint((800 - 60) / 2, 650 - 150));
 }
 
+// While edit mode locks the list column, nothing under the backdrop takes
+// the focus or a key: not by Tab, not by typing, not by a click.
+void TestMainWindow::backdropKeepsTheKeyboardOutOfTheList()
+{
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    auto *search = t.Child<TSkinFMXEdit>("edtArama");
+    QWidget *column = t.Child("pListe");
+    search->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    t.w->New();
+    QVERIFY(t.BackdropUp());
+    const auto outside = [column] {
+        QWidget *focus = QApplication::focusWidget();
+        return !focus || !column->isAncestorOf(focus);
+    };
+    QVERIFY(outside());
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(t.w.get(), Qt::Key_Tab);
+        QVERIFY2(outside(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                  : QString()));
+    }
+    QTest::keyClicks(t.w.get(), "abc");
+    QCOMPARE(search->text(), QString());
+    const QPoint middle = search->mapTo(t.w.get(), search->rect().center());
+    QTest::mouseClick(t.w->childAt(middle), Qt::LeftButton, {}, t.w->childAt(middle)->mapFrom(t.w.get(), middle));
+    QVERIFY(outside());
+    // After the edit the list column is the user's again.
+    t.w->Cancel();
+    search->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    QCOMPARE(search->text(), QString("ABC"));
+}
+
 // --- Search and click ------------------------------------------------------
 
 void TestMainWindow::search_data()
@@ -600,6 +640,42 @@ void TestMainWindow::click()
         QCOMPARE(t.ShownPanel(), QString("PLeftKasa"));
         QCOMPARE(t.Title(), QString("Cash Register Reports"));
     }
+}
+
+void TestMainWindow::enterOnARowOpensIt_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("first row, Return") << 0 << int(Qt::Key_Return) << QStringList{"Kiralama.ArabaListe"};
+    QTest::newRow("second row, Enter") << 1 << int(Qt::Key_Enter) << QStringList{"Kiralama.Liste(1|||01.12.2026|31.12.2026)"};
+    QTest::newRow("record row") << 3 << int(Qt::Key_Return) << QStringList{"Kiralama.DetayGetir(57|)"};
+    QTest::newRow("header: nothing") << 2 << int(Qt::Key_Return) << QStringList{};
+    QTest::newRow("space: nothing") << 3 << int(Qt::Key_Space) << QStringList{};
+}
+
+// Arrow keys move through the main list, Enter opens the row as a click does.
+void TestMainWindow::enterOnARowOpensIt()
+{
+    QFETCH(int, downs);
+    QFETCH(int, key);
+    QFETCH(QStringList, calls);
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.AddRow(sitSearchBar, -100, -100);
+    t.AddRow(sitItem2, 12, 2026);
+    t.AddRow(sitHeader, 0, 0);
+    t.AddRow(sitDefault, 57, 0);
+    auto *list = t.Child<TMainListView>("Liste");
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), downs);
+    t.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(t.log, calls);
 }
 
 void TestMainWindow::cashReportSearchKeepsWorkingAfterAClick()

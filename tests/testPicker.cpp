@@ -86,6 +86,8 @@ private slots:
     void placeEditingMode();
     void backButtonCloses();
     void escapeInTheFilterCloses();
+    void keyboardChoosesACustomer();
+    void keyboardChoosesACar();
 
 private:
     struct TWindow;
@@ -292,6 +294,9 @@ struct TestPicker::TWindow
         RegisterPickerFrame(frames);
         w = std::make_unique<Tafrm>(dmod, frames);
         w->show();
+        // The start screen has run its course: the frame panel is shown.
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
         w->tLogin.stop();
         w->tLogin2Timer();
         w->tTitle.stop();
@@ -472,6 +477,45 @@ void TestPicker::escapeInTheFilterCloses()
     QCOMPARE(picker->edtArama()->text(), QString());
     QCOMPARE(t.w->BackState(), TBackState::Consume);
     QVERIFY(t.choices.isEmpty());
+}
+
+// Typed filter, Down into the rows, Enter: the choice as by a click, and
+// the keyboard goes on from the field.
+void TestPicker::keyboardChoosesACustomer()
+{
+    TWindow t(*m_db);
+    t.field.setParent(t.w->Host().Frame(TFrameKind::Kiralama));
+    t.field.show();
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::Customer);
+    QTRY_COMPARE(QApplication::focusWidget(), picker->edtArama());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ahm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), picker->List());
+    QCOMPARE(picker->Rows().at(picker->List()->currentIndex().row()).Row.Tag, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(t.field.text(), QStringLiteral("AHMET KAYA"));
+    QCOMPARE(t.field.HelpContext(), 2);
+    QVERIFY(picker->isHidden());
+    QCOMPARE(QApplication::focusWidget(), &t.field);
+    t.field.setParent(nullptr);
+}
+
+// A car list has no search field: its rows take the keys at once.
+void TestPicker::keyboardChoosesACar()
+{
+    TWindow t(*m_db);
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::RentalCar, TPickerArgs::Around(Day(21)));
+    QCOMPARE(QApplication::focusWidget(), picker->List());
+    // The first car is current; the next one is car 1.
+    QCOMPARE(picker->Rows().at(picker->List()->currentIndex().row()).Row.Tag, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(t.field.HelpContext(), 1);
+    QCOMPARE(t.choices.size(), 1);
+    QCOMPARE(t.choices.at(0).Id, 1);
+    QVERIFY(picker->isHidden());
 }
 
 QTEST_MAIN(TestPicker)

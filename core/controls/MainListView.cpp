@@ -2,6 +2,8 @@
 
 #include "MainListDelegate.h"
 
+#include <QKeyEvent>
+
 TMainListView::TMainListView(QWidget *parent)
     : QListView(parent)
     , m_model(new TMainListModel(this))
@@ -19,4 +21,15 @@ TMainListView::TMainListView(QWidget *parent)
         if (index.isValid())
             emit ClickItem(index.row());
     });
+}
+
+void TMainListView::keyPressEvent(QKeyEvent *event)
+{
+    const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (choose && currentIndex().isValid() && !isRowHidden(currentIndex().row())) {
+        emit ClickItem(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }

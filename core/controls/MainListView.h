@@ -6,7 +6,8 @@
 class TMainListDelegate;
 
 // A list box of the program: a view over its own TMainListModel, painted by
-// TMainListDelegate. ClickItem tells the clicked row.
+// TMainListDelegate. ClickItem tells the row chosen: clicked, or current
+// when Enter or Return is pressed.
 class TMainListView : public QListView
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
 signals:
     void ClickItem(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TMainListModel *m_model;

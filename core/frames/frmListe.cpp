@@ -10,6 +10,7 @@
 #include "MessageNumbers.h"
 #include "PaintedPictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -85,6 +86,7 @@ TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     for (TSkinFMXTimeEdit *time : {ui->edtSaat1, ui->edtSaat2})
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
 
+    ui->edtArama->installEventFilter(this);
     connect(ui->btnGeri, &QPushButton::clicked, this, &TfmListe::fexit);
     connect(ui->btnArama, &QPushButton::clicked, this, &TfmListe::btnAramaClick);
     connect(ui->edtArama, &QLineEdit::textEdited, this, &TfmListe::edtAramaChange);
@@ -136,8 +138,41 @@ void TfmListe::Open(QWidget *sender, const TPickerArgs &args, TPickerAction onCh
         if (m_code == PickerCode::RentalCar)
             SetPeriod(args.From, args.To);
         Fill(Sources().Load(m_code, m_args, ui->edtArama->text()));
-        ui->edtArama->setFocus();
+        // Lists without a search field are chosen from at once.
+        if (ui->edtArama->isVisibleTo(this))
+            ui->edtArama->setFocus();
+        else
+            FocusList();
     });
+}
+
+void TfmListe::FocusList()
+{
+    int first = -1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (ui->List->isRowHidden(i))
+            continue;
+        if (first < 0)
+            first = i;
+        if (m_rows.at(i).Row.Tag > 0) {
+            first = i;
+            break;
+        }
+    }
+    ui->List->setFocus();
+    if (first >= 0)
+        ui->List->setCurrentIndex(ui->List->model()->index(first, 0));
+}
+
+bool TfmListe::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down from the search field goes on into the rows.
+    if (watched == ui->edtArama && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        FocusList();
+        return true;
+    }
+    return TPickerFrame::eventFilter(watched, event);
 }
 
 void TfmListe::SetPeriod(const QDateTime &from, const QDateTime &to)
@@ -288,6 +323,11 @@ void TfmListe::ListClickItem(int index)
 void TfmListe::fexit()
 {
     m_window.Host().HideFrame(TFrameKind::Picker);
+    // The keyboard goes on from the field that opened the picker, unless a
+    // form opened over it.
+    const THostedFrame *top = m_window.Host().CurrentFrame();
+    if (ESender && top && top->isAncestorOf(ESender))
+        ESender->setFocus();
     ui->edtArama->clear();
     Tag = 0;
     if (m_window.BackState() == TBackState::PickerOpen)

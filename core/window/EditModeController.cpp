@@ -51,6 +51,8 @@ void TEditModeController::ShowBackdrop()
     m_fmEnabled->setGeometry(ui.pListe->rect());
     m_fmEnabled->raise();
     m_fmEnabled->show();
+    // What lies beneath takes no keyboard focus and no keys either.
+    ui.mListe->setEnabled(false);
 }
 
 void TEditModeController::PlaceAddButton()
@@ -118,6 +120,7 @@ void TEditModeController::NewAddButtonShow()
     if (BackdropShown()) {
         if (m_fmEnabled)
             m_fmEnabled->hide();
+        ui.mListe->setEnabled(true);
         ui.pnlToolBarAlt->SetTag(0);
         ui.pnlMenu->setEnabled(true);
     }
