@@ -6,6 +6,7 @@
 #include "MainListView.h"
 #include "PickerSources.h"
 #include "RecorderFrames.h"
+#include "StatusPictures.h"
 #include "StartupNetwork.h"
 #include "TestDatabase.h"
 #include "anaFrm.h"
@@ -168,7 +169,7 @@ void TestPicker::carRows()
     const TPickerRow &free = list.Rows.at(3);
     QCOMPARE(free.Row.Caption, QStringLiteral("Clio 34 AB 1"));
     QCOMPARE(free.Choice, QStringLiteral("Clio"));
-    QCOMPARE(free.Row.PictureIndex, 10);
+    QCOMPARE(free.Row.PictureIndex, int(StatusPicture::Free));
     QCOMPARE(free.Row.Detail, QStringLiteral("1,000"));
     // The owner kind (1, the company) in the words of the language.
     QCOMPARE(free.Row.Details[0], QStringLiteral("FIRM"));
@@ -177,7 +178,7 @@ void TestPicker::carRows()
     const TPickerList now = sources.Load(PickerCode::RentalCar, TPickerArgs::Around(Day(21)), QString());
     const TPickerRow &out = now.Rows.at(4);
     QCOMPARE(out.Row.Tag, 1);
-    QCOMPARE(out.Row.PictureIndex, 11);
+    QCOMPARE(out.Row.PictureIndex, int(StatusPicture::Out));
     QCOMPARE(out.Row.Details[0], QStringLiteral("20.12.2026-23.12.2026, 3 ") + m_lang.MsgList.value(155));
     QCOMPARE(out.Row.Details[1], QStringLiteral("23.12.2026 10:00"));
     QCOMPARE(out.Row.Detail, QStringLiteral("2 ") + m_lang.MsgList.value(155) + QStringLiteral(" 00:00"));

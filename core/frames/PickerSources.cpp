@@ -1,6 +1,8 @@
 #include "PickerSources.h"
 
 #include "MessageNumbers.h"
+#include "PaintedPictures.h"
+#include "StatusPictures.h"
 #include "StatusNames.h"
 
 #include "Database.h"
@@ -12,8 +14,9 @@
 namespace {
 
 constexpr int FooterHeight = 40;
-constexpr int FooterIcon = 12;
-constexpr int EditIcon = 13;
+// Rental statuses up to this one (pre-reservation, reservation, out) are
+// not finished yet.
+constexpr int LastRunningStatus = 2;
 
 QString Period(const QDateTime &moment)
 {
@@ -96,7 +99,7 @@ void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
     row.Row.Kind = sitFooter;
     row.Row.Caption = caption;
     row.Row.Tag = tag;
-    row.Row.ImageIndex = tag == PickerFooter::EditPlaces ? EditIcon : FooterIcon;
+    row.Row.ImageIndex = tag == PickerFooter::EditPlaces ? RowIcon::EditRecords : RowIcon::AddRecord;
     row.Row.Height = FooterHeight;
     row.Look = TPickerLook::Footer;
     list.Rows << row;
@@ -168,7 +171,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
         row.Row.Height = TMainListModel::RecordHeight;
         const int d = r.Value(QStringLiteral("D")).toInt();
-        row.Row.PictureIndex = d;
+        row.Row.PictureIndex = CarStatePicture(d);
         if (r.Value(QStringLiteral("KID")).toInt() == 0) {
             row.Row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
             row.Row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
@@ -180,7 +183,7 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
             const qint64 days = qMax<qint64>(1, startAt.secsTo(endAt) / 86400);
             row.Row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
                                  + QString::number(days) + QLatin1Char(' ') + day;
-            const bool reserved = d == 12;
+            const bool reserved = row.Row.PictureIndex == StatusPicture::ToDeliver;
             row.Row.Details[1] = (reserved ? start : end).left(16);
             row.Row.Detail = DurationText(reserved ? startAt : endAt, now, day);
         }
@@ -361,7 +364,7 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
         if (ofCar)
             row.Row.Detail = states.Name(state).trimmed();
         row.Row.Details[1] = FormatNumberText(r.Text(QStringLiteral("TOPLAM")));
-        row.Row.PictureIndex = state > 2 ? 0 : 4;
+        row.Row.PictureIndex = state > LastRunningStatus ? StatusPicture::Free : StatusPicture::Running;
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
         row.Row.Height = TMainListModel::RecordHeight;
         list.Rows << row;
