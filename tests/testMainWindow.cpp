@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -133,6 +134,7 @@ private slots:
     void editMode_data();
     void editMode();
     void addButtonFollowsResize();
+    void at700PixelsEveryMenuRowAndTheAddButtonShow();
     void backdropKeepsTheKeyboardOutOfTheList();
     void search_data();
     void search();
@@ -484,12 +486,51 @@ void TestMainWindow::addButtonFollowsResize()
 {
     TWindow t;
     t.w->resize(900, 700);
-    QTRY_COMPARE(t.Child("fmNewAdd")->pos(), QPoint((900 - 60) / 2, 700 - 150));
+    auto *add = t.Child<TfmNewAdd>("fmNewAdd");
+    QTRY_COMPARE(add->Circle(), QRect((900 - 60) / 2, 700 - 150, 60, 60));
     t.w->New();
     t.w->resize(800, 650);
     QVERIFY(!t.AddButtonShown());
     t.w->Cancel();
-    QCOMPARE(t.Child("fmNewAdd")->pos(), QPoint((800 - 60) / 2, 650 - 150));
+    QCOMPARE(add->Circle(), QRect((800 - 60) / 2, 650 - 150, 60, 60));
+}
+
+// A window 700 high (a desktop 800 high): the icon menu keeps every row in
+// sight, the exit too, without a scroll bar; the add button shows its circle
+// and the circle's shadow, nothing square behind it.
+void TestMainWindow::at700PixelsEveryMenuRowAndTheAddButtonShow()
+{
+    TWindow t;
+    t.w->resize(772, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    auto *menu = t.Child<QListWidget>("lbMenu");
+    QTRY_COMPARE(t.w->height(), 700);
+    QCoreApplication::processEvents();
+    QVERIFY(!menu->verticalScrollBar()->isVisible());
+    for (int i = 0; i < menu->count(); ++i)
+        QVERIFY2(menu->viewport()->rect().contains(menu->visualItemRect(menu->item(i))), qPrintable(QString::number(i)));
+    QCOMPARE(menu->item(menu->count() - 1)->data(Qt::UserRole).toInt(), 101);
+    // A click on the exit's row still closes the window.
+    const QRect exit = menu->visualItemRect(menu->item(menu->count() - 1));
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, exit.center());
+    QVERIFY(!t.w->isVisible());
+    t.w->show();
+
+    auto *add = t.Child<TfmNewAdd>("fmNewAdd");
+    QVERIFY(!add->isHidden());
+    const QRect circle = add->Circle();
+    const QImage with = t.w->grab().toImage();
+    add->hide();
+    const QImage without = t.w->grab().toImage();
+    add->show();
+    const qreal ratio = with.devicePixelRatio();
+    const auto at = [ratio](const QImage &image, QPoint p) { return image.pixelColor(p * ratio); };
+    // The corner of the circle's square is what lies beneath.
+    QCOMPARE(at(with, circle.topLeft() + QPoint(1, 1)), at(without, circle.topLeft() + QPoint(1, 1)));
+    QCOMPARE(at(with, circle.bottomRight() + QPoint(-1, 4)), at(without, circle.bottomRight() + QPoint(-1, 4)));
+    // The shadow goes on below the circle instead of ending at its square.
+    const QPoint below(circle.center().x(), circle.bottom() + 2);
+    QVERIFY(at(with, below).lightness() < at(without, below).lightness());
 }
 
 // While edit mode locks the list column, nothing under the backdrop takes

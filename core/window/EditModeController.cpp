@@ -57,7 +57,7 @@ void TEditModeController::ShowBackdrop()
 
 void TEditModeController::PlaceAddButton()
 {
-    ui.fmNewAdd->move((m_window.width() - TfmNewAdd::Size) / 2, m_window.height() - 150);
+    ui.fmNewAdd->PlaceCircle(QPoint((m_window.width() - TfmNewAdd::Size) / 2, m_window.height() - 150));
 }
 
 // --- Edit mode ------------------------------------------------------------

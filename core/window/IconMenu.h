@@ -35,5 +35,11 @@ TIconMenuStep IconMenuStep(int tag);
 QString IconMenuText(const TIconMenuRow &row, const TLanguageLists &lists);
 
 // Fills a list widget with the rows: icon-only, the text as the tool tip
-// and accessible text, the Tag in Qt::UserRole.
+// and accessible text, the Tag in Qt::UserRole. The rows keep fitting the
+// list's height (IconMenuRowHeight), so that no row, the exit last of all,
+// goes out of sight behind a scroll bar.
 void FillIconMenu(QListWidget &list, const TLanguageLists &lists);
+
+// The height of a subject's row in a menu of that height: 48 where there is
+// room, less down to 24 where there is not; a spacer is half a row.
+int IconMenuRowHeight(int menuHeight);
