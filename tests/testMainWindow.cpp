@@ -141,6 +141,8 @@ private slots:
     void click_data();
     void click();
     void cashReportSearchKeepsWorkingAfterAClick();
+    void emptyListSaysWhatFoundNothing_data();
+    void emptyListSaysWhatFoundNothing();
     void enterOnARowOpensIt_data();
     void enterOnARowOpensIt();
     void filterDefaultsOfTheWindow();
@@ -681,6 +683,55 @@ void TestMainWindow::click()
         QCOMPARE(t.ShownPanel(), QString("PLeftKasa"));
         QCOMPARE(t.Title(), QString("Cash Register Reports"));
     }
+}
+
+void TestMainWindow::emptyListSaysWhatFoundNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("rentals") << 1 << "" << "20.12.2026 - 30.12.2026: 0";
+    QTest::newRow("rentals, a search") << 1 << "ab" << "SEARCH RESULTS \u201CAB\u201D: 0";
+    QTest::newRow("cars") << 2 << "" << "21.12.2026 - 22.12.2026: 0";
+    QTest::newRow("customers") << 3 << "" << "Client Information: 0";
+    QTest::newRow("policies") << 5 << "" << "14.12.2026 - 28.12.2026: 0";
+    QTest::newRow("transfers ignore the text") << 8 << "abc" << "20.12.2026 - 30.12.2026: 0";
+    QTest::newRow("income") << 12 << "" << "01.10.2026 - 31.01.2027: 0";
+}
+
+// The recorder frames list nothing: the list shows one quiet line of what
+// found nothing, and that line goes as soon as there is a row.
+void TestMainWindow::emptyListSaysWhatFoundNothing()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, search);
+    QFETCH(QString, line);
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    t.w->TabMenu(tab);
+    auto *list = t.Child<TMainListView>("Liste");
+    auto *edit = t.Child<TSkinFMXEdit>("edtArama");
+    edit->setFocus();
+    QTest::keyClicks(edit, search);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(list->QuietLine(), line);
+    const auto inked = [list] {
+        const QImage shot = list->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height() / 4; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += shot.pixelColor(x, y).lightness() < 200;
+        return dark;
+    };
+    QVERIFY(inked() > 0);
+    t.AddRow(sitHeader, 0, 0);
+    QCOMPARE(list->QuietLine(), QString());
+    // The header row is painted, the line is gone: nothing below the row.
+    const QImage shot = list->viewport()->grab().toImage();
+    const int below = int((TMainListModel::HeaderHeight + 4) * shot.devicePixelRatio());
+    for (int y = below; y < shot.height() / 4; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY(shot.pixelColor(x, y).lightness() >= 200);
 }
 
 void TestMainWindow::enterOnARowOpensIt_data()

@@ -3,6 +3,7 @@
 #include "MainListDelegate.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 TMainListView::TMainListView(QWidget *parent)
     : QListView(parent)
@@ -32,4 +33,24 @@ void TMainListView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+QString TMainListView::QuietLine() const
+{
+    if (m_model->Count() > 0 || m_model->Updating() || !EmptyText)
+        return {};
+    return EmptyText();
+}
+
+void TMainListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    const QString line = QuietLine();
+    if (line.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect band = viewport()->rect().adjusted(8, 12, -8, 0);
+    painter.drawText(QRect(band.topLeft(), QSize(band.width(), fontMetrics().height() * 2)),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, line);
 }

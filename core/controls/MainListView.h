@@ -3,6 +3,8 @@
 
 #include <QListView>
 
+#include <functional>
+
 class TMainListDelegate;
 
 // A list box of the program: a view over its own TMainListModel, painted by
@@ -21,11 +23,19 @@ public:
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
 
+    // An empty list shows one quiet line instead of nothing: the text that
+    // says what was listed and found empty. The list asks for it when it
+    // paints; without a source it shows nothing.
+    std::function<QString()> EmptyText;
+    // The line shown now: empty while the list has rows.
+    QString QuietLine() const;
+
 signals:
     void ClickItem(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     TMainListModel *m_model;

@@ -11,6 +11,7 @@
 #include "MessageNumbers.h"
 #include "Platform.h"
 #include "RecordFrame.h"
+#include "SqlText.h"
 #include "TabTable.h"
 #include "ui_anaFrm.h"
 
@@ -41,6 +42,7 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
         lbMenuClickItem(item->data(Qt::UserRole).toInt());
     });
     connect(ui->Liste, &TMainListView::ClickItem, this, &Tafrm::ListeClickItem);
+    ui->Liste->EmptyText = [this] { return EmptyListText(); };
     connect(m_filterBar.get(), &TFilterBar::Search, this, &Tafrm::btnAramaClick);
 
     FormCreate();
@@ -209,6 +211,7 @@ void Tafrm::ShowTabFrame(const TTabRow &row)
 void Tafrm::EdtTarihSelect(int tab)
 {
     m_filterBar->ClearSearch();
+    m_searched.clear();
     ui->Liste->show();
     ui->tbArama->show();
     ui->Liste->SetTag(0);
@@ -253,8 +256,29 @@ void Tafrm::lbMenuClickItem(int tag)
 
 void Tafrm::btnAramaClick()
 {
-    RunListCall(SearchCall(m_listTab, m_filterBar->SearchText(), Filters()));
+    const TSearchCall call = SearchCall(m_listTab, m_filterBar->SearchText(), Filters());
+    m_searched = call.Args.Search.trimmed();
+    RunListCall(call);
     MenuText();
+}
+
+QString Tafrm::EmptyListText() const
+{
+    const TLanguageLists &lists = m_dmod.Lang;
+    // Nothing is a number the same in every language; what was asked for
+    // comes before it: message 26 ("SEARCH RESULTS") and the text, the
+    // range's dates, or the tab's title.
+    QString what;
+    if (!m_searched.isEmpty()) {
+        what = lists.Message(26) + QStringLiteral(" \u201C") + m_searched + QStringLiteral("\u201D");
+    } else {
+        const auto [first, last] = RangeDates(TabRow(m_listTab).List.Range, Filters());
+        if (first.isValid())
+            what = first == last ? DateText(first) : DateText(first) + QStringLiteral(" - ") + DateText(last);
+        else
+            what = TabTitle(m_listTab, lists);
+    }
+    return what.isEmpty() ? QString() : what + QStringLiteral(": 0");
 }
 
 void Tafrm::RunListCall(const TSearchCall &call)

@@ -126,6 +126,9 @@ private:
     // The window caption: message 1, the platform name, a blank and the
     // screen title.
     QString CaptionText() const;
+    // What an empty main list says: the search or the range it was listed
+    // for, or the tab's title, and that nothing was found.
+    QString EmptyListText() const;
 
     std::unique_ptr<Ui::Tafrm> ui;
     TDMod &m_dmod;
@@ -134,5 +137,8 @@ private:
     std::unique_ptr<TEditModeController> m_editMode;
     std::unique_ptr<TBackKeyFilter> m_backKey;
     int m_listTab = 0;
+    // The search text the current list was asked for (upper case); empty
+    // for a list of the tab's range.
+    QString m_searched;
     bool m_shown = false;
 };
