@@ -13,6 +13,8 @@ constexpr QRgb Purple = 0xFF8E5CD9;
 constexpr QRgb Amber = 0xFFF2C14E;
 constexpr QRgb DarkRed = 0xFF8B2E2E;
 constexpr QRgb Grey = 0xFF9AA0AE;
+constexpr QRgb Olive = 0xFFA8A21C;
+constexpr QRgb Magenta = 0xFFC2185B;
 
 constexpr QRgb Colours[] = {
     Green,   // Free
@@ -26,6 +28,8 @@ constexpr QRgb Colours[] = {
     Green,   // returned
     DarkRed, // returned with defects
     Grey,    // cancelled
+    Olive,   // partly paid
+    Magenta, // money owed
 };
 
 } // namespace
@@ -43,6 +47,16 @@ int CarStatePicture(int d)
     case 10: return StatusPicture::Free;
     case 11: return StatusPicture::Out;
     case 12: return StatusPicture::ToDeliver;
+    default: return StatusPicture::None;
+    }
+}
+
+int PaymentStatePicture(int tid)
+{
+    switch (tid) {
+    case 2: return StatusPicture::Free;
+    case 1: return StatusPicture::PaidPartly;
+    case -1: return StatusPicture::Unpaid;
     default: return StatusPicture::None;
     }
 }

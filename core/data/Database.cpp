@@ -3,6 +3,7 @@
 #include "ColumnText.h"
 #include "EmbeddedEngine.h"
 
+#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,3 +199,12 @@ int TDatabase::OpenList(const QString &sql, const QVariantList &binds) { return 
 int TDatabase::OpenList2(const QString &sql, const QVariantList &binds) { return OpenOn(m_list2, sql, binds); }
 int TDatabase::OpenList3(const QString &sql, const QVariantList &binds) { return OpenOn(m_list3, sql, binds); }
 int TDatabase::OpenListNoConnect(const QString &sql, const QVariantList &binds) { return OpenOn(m_listOpen, sql, binds); }
+
+int OpenListLogged(TDatabase &db, const QString &sql, const QVariantList &binds)
+{
+    const QString before = db.LastError();
+    const int rows = db.OpenList(sql, binds);
+    if (rows == 0 && db.LastError() != before)
+        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + db.LastError();
+    return rows;
+}

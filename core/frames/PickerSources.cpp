@@ -9,7 +9,6 @@
 #include "Platform.h"
 #include "SqlText.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -79,12 +78,7 @@ TPickerList TPickerSources::Load(int code, const TPickerArgs &args, const QStrin
 
 bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
 {
-    const QString before = m_db.LastError();
-    if (m_db.OpenList(sql, binds) > 0)
-        return true;
-    if (m_db.LastError() != before)
-        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + m_db.LastError();
-    return false;
+    return OpenListLogged(m_db, sql, binds) > 0;
 }
 
 bool TPickerSources::PlaceNeverSaved(int placeId)
@@ -140,53 +134,72 @@ void TPickerSources::Customers(TPickerList &list, const QString &search)
     m_db.SQLListe().Close();
 }
 
+bool FleetCountsRow(TDatabase &db, const QDate &today, TListRow &row)
+{
+    if (OpenListLogged(db, QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
+                   {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})
+        == 0)
+        return false;
+    const TListResult &r = db.SQLListe();
+    row.Kind = sitSearchBar;
+    row.Height = 44;
+    row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")), r.Text(QStringLiteral("TESLIM")),
+                   r.Text(QStringLiteral("IADE"))};
+    db.SQLListe().Close();
+    return true;
+}
+
+int OpenCarStates(TDatabase &db, const QDateTime &from, const QDateTime &to, bool byState)
+{
+    return OpenListLogged(db,
+                      QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
+                                     "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID")
+                          + (byState ? QStringLiteral(" ORDER BY B.D DESC") : QString()),
+                      {from, to});
+}
+
+TListRow CarStateRow(const TListResult &r, const TStatusNames &owners, const QDateTime &now, const QString &dayWord)
+{
+    TListRow row;
+    row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
+    row.Height = TMainListModel::RecordHeight;
+    row.PictureIndex = CarStatePicture(r.Value(QStringLiteral("D")).toInt());
+    if (r.Value(QStringLiteral("KID")).toInt() == 0) {
+        row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
+        row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
+        return row;
+    }
+    const QString start = r.Text(QStringLiteral("TARIH1"));
+    const QString end = r.Text(QStringLiteral("TARIH2"));
+    const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
+    const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
+    const qint64 days = qMax<qint64>(1, startAt.secsTo(endAt) / 86400);
+    row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ") + QString::number(days)
+                     + QLatin1Char(' ') + dayWord;
+    const bool reserved = row.PictureIndex == StatusPicture::ToDeliver;
+    row.Details[1] = (reserved ? start : end).left(16);
+    row.Detail = DurationText(reserved ? startAt : endAt, now, dayWord);
+    return row;
+}
+
 void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateTime &to)
 {
     Footer(list, Caption(155), PickerFooter::NewCar);
     // The status row counts today whatever period is listed.
-    const QDate today = m_platform.Now().date();
-    if (Open(QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
-             {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})) {
-        const TListResult &r = m_db.SQLListe();
-        TPickerRow row;
-        row.Row.Kind = sitSearchBar;
-        row.Row.Height = 44;
-        row.Row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")),
-                           r.Text(QStringLiteral("TESLIM")), r.Text(QStringLiteral("IADE"))};
-        list.Rows << row;
-    }
+    TPickerRow counts;
+    if (FleetCountsRow(m_db, m_platform.Now().date(), counts.Row))
+        list.Rows << counts;
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
     // The owner kind comes as its code; its name is the language's.
     const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
-    if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
-                             "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
-              {from, to}))
+    if (OpenCarStates(m_db, from, to, false) == 0)
         return;
     const QDateTime now = m_platform.Now();
-    const QString day = Message(155);
     for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
         TPickerRow row;
-        row.Row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
+        row.Row = CarStateRow(r, owners, now, Message(155));
         row.Choice = r.Text(QStringLiteral("MODEL"));
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
-        row.Row.Height = TMainListModel::RecordHeight;
-        const int d = r.Value(QStringLiteral("D")).toInt();
-        row.Row.PictureIndex = CarStatePicture(d);
-        if (r.Value(QStringLiteral("KID")).toInt() == 0) {
-            row.Row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
-            row.Row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
-        } else {
-            const QString start = r.Text(QStringLiteral("TARIH1"));
-            const QString end = r.Text(QStringLiteral("TARIH2"));
-            const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
-            const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
-            const qint64 days = qMax<qint64>(1, startAt.secsTo(endAt) / 86400);
-            row.Row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
-                                 + QString::number(days) + QLatin1Char(' ') + day;
-            const bool reserved = row.Row.PictureIndex == StatusPicture::ToDeliver;
-            row.Row.Details[1] = (reserved ? start : end).left(16);
-            row.Row.Detail = DurationText(reserved ? startAt : endAt, now, day);
-        }
         list.Rows << row;
     }
     m_db.SQLListe().Close();
