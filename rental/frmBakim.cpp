@@ -187,11 +187,17 @@ void TfmBakim::RefreshList()
     Liste(TabListArgs(TabRow(TabOfFrame(Kind())), Window().Filters()), Window().ListItems());
 }
 
-// The policy lists fill these.
-void TfmBakim::Liste(const TListArgs &, TMainListModel &)
+// The policy lists fill these; until then the tab's list is empty rather
+// than the rows of the tab before.
+void TfmBakim::Liste(const TListArgs &, TMainListModel &list)
 {
+    list.BeginUpdate();
+    list.Clear();
+    list.EndUpdate();
 }
 
-void TfmBakim::KayitListe(const QString &, TMainListModel &)
+void TfmBakim::KayitListe(const QString &search, TMainListModel &list)
 {
+    Liste({}, list);
+    Q_UNUSED(search);
 }

@@ -1,0 +1,35 @@
+#include "Program.h"
+
+#include "RentalFrames.h"
+#include "Toast.h"
+#include "anaFrm.h"
+#include "frmListe.h"
+
+TProgram::TProgram(TPlatform &platform, quint16 syncPort)
+    : m_dmod(platform, m_network)
+    // The sync side is bound before the creation sequence, so that
+    // start-up's reports and the upgrade's count request go through the
+    // channel.
+    , m_sync(m_dmod, m_network)
+{
+    m_sync.Ctx.ServerPort = syncPort;
+    m_dmod.DataModuleCreate();
+
+    RegisterRentalFrames();
+    RegisterPickerFrame();
+    m_window = std::make_unique<Tafrm>(m_dmod);
+    // Toasts show over the window's frame panel.
+    SetToastHost(m_window->Host().Panel());
+    // The window and the sync side meet only through these hooks.
+    m_window->AutoNetUploading = [this] { m_sync.Round.AutoNetUploading(); };
+    m_sync.Upload.Cancel = [this] { m_window->Cancel(); };
+    m_sync.Ctx.Toast = ShowToast;
+}
+
+TProgram::~TProgram()
+{
+    // The frames go before the sync side they registered with.
+    SetToastHost(nullptr);
+    m_sync.Upload.Cancel = nullptr;
+    m_window.reset();
+}
