@@ -1,9 +1,12 @@
 #include "Program.h"
 
 #include "RentalFrames.h"
+#include "SyncProgressTitle.h"
 #include "Toast.h"
 #include "anaFrm.h"
 #include "frmListe.h"
+#include "frmLogin.h"
+#include "frmResim.h"
 
 TProgram::TProgram(TPlatform &platform, quint16 syncPort)
     : m_dmod(platform, m_network)
@@ -17,6 +20,8 @@ TProgram::TProgram(TPlatform &platform, quint16 syncPort)
 
     RegisterRentalFrames();
     RegisterPickerFrame();
+    RegisterLoginFrame();
+    RegisterPictureFrame();
     m_window = std::make_unique<Tafrm>(m_dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(m_window->Host().Panel());
@@ -24,6 +29,9 @@ TProgram::TProgram(TPlatform &platform, quint16 syncPort)
     m_window->AutoNetUploading = [this] { m_sync.Round.AutoNetUploading(); };
     m_sync.Upload.Cancel = [this] { m_window->Cancel(); };
     m_sync.Ctx.Toast = ShowToast;
+    // A long apply shows its count in the window's caption.
+    m_syncProgress = std::make_unique<TSyncProgressTitle>(*m_window);
+    m_sync.Ctx.ApplyProgress = [this](qsizetype applied, qsizetype total) { m_syncProgress->Show(applied, total); };
 }
 
 TProgram::~TProgram()
@@ -31,5 +39,7 @@ TProgram::~TProgram()
     // The frames go before the sync side they registered with.
     SetToastHost(nullptr);
     m_sync.Upload.Cancel = nullptr;
+    m_sync.Ctx.ApplyProgress = nullptr;
+    m_syncProgress.reset();
     m_window.reset();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TPlatform;
+class TSyncProgressTitle;
 class Tafrm;
 
 // The program as one object, put together in its start-up order: the data
@@ -34,4 +35,5 @@ private:
     TDMod m_dmod;
     TSyncModule m_sync;
     std::unique_ptr<Tafrm> m_window;
+    std::unique_ptr<TSyncProgressTitle> m_syncProgress;
 };

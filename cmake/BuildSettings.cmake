@@ -5,6 +5,17 @@ set(QUELVARIN_DB_ADMIN_PASSWORD "masterkey" CACHE STRING
 set(QUELVARIN_DEFAULT_SERVER_HOST "127.0.0.1" CACHE STRING
     "Default address of the sync server (IPv4, dotted form)")
 
+set(QUELVARIN_MAKER_WEB_ADDRESS "https://www.quelvarin.example/" CACHE STRING
+    "The maker's web site, opened for a new version")
+# Store-review accounts: e-mail addresses (separated by ",") that log in on
+# the local data without the server while the build is before its end date
+# (dd.mm.yyyy). Empty by default: no review account exists.
+set(QUELVARIN_REVIEW_ACCOUNTS "" CACHE STRING "E-mail addresses of the store-review accounts")
+set(QUELVARIN_REVIEW_PASSWORD "" CACHE STRING "Password of the store-review accounts")
+set(QUELVARIN_REVIEW_USER "1" CACHE STRING "User id of the store-review session")
+set(QUELVARIN_REVIEW_COMPANY "1002" CACHE STRING "Company id of the store-review session")
+set(QUELVARIN_REVIEW_UNTIL "" CACHE STRING "Last day before which the review accounts work (dd.mm.yyyy)")
+
 set(QUELVARIN_PLACEHOLDER_PASSWORD "qvx" CACHE STRING
     "Text in the password field of requests sent before a login")
 
@@ -13,6 +24,9 @@ set(QUELVARIN_PLACEHOLDER_PASSWORD "qvx" CACHE STRING
 # header). A tag is a digit, two letters, a punctuation mark, a letter and
 # two digits; a table key is seven letters and digits.
 set(QUELVARIN_SYNC_PORT 2234 CACHE STRING "Port of the sync server")
+# The picture service listens beside the sync server. 1000 is privileged on
+# Linux, so ./run builds with an unprivileged port for the program and the
+# project's server alike; tests point the program at a service of their own.
 set(QUELVARIN_PICTURE_PORT 1000 CACHE STRING "Port of the picture service")
 set(QUELVARIN_SERVER_ADDRESS_PAGE "http://www.quelvarin.example/web/versiyonip.html" CACHE STRING
     "Page of the maker's web server that names the sync server's current address")

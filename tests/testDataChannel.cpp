@@ -47,6 +47,9 @@ private slots:
     void exchangeWithServer();
     void replyLengthLimit_data();
     void replyLengthLimit();
+    void decompressingStopsAtTheLimit_data();
+    void decompressingStopsAtTheLimit();
+    void overLongCompressedReplyFails();
     void failures_data();
     void failures();
     void delayedReplyArrives();
@@ -135,6 +138,44 @@ void TestDataChannel::replyLengthLimit()
     QCOMPARE(reply.has_value(), accepted);
     if (accepted)
         QCOMPARE(reply->size(), characters);
+}
+
+// A line that inflates far beyond the limit is never decompressed whole: the
+// decoded text held stays within the limit and one inflate buffer.
+void TestDataChannel::decompressingStopsAtTheLimit_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<qsizetype>("limit");
+    QTest::newRow("20 million characters, ordinary limit") << 20'000'000 << TDataChannel::DefaultReplyBytes;
+    QTest::newRow("20 million characters, largest download") << 20'000'000 << qsizetype(25 * 16384);
+}
+
+void TestDataChannel::decompressingStopsAtTheLimit()
+{
+    QFETCH(int, characters);
+    QFETCH(qsizetype, limit);
+    TLineCodec sender;
+    TLineCodec receiver;
+    const int piece = 1 << 20;
+    qsizetype peak = 0;
+    for (int sent = 0; sent < characters; sent += piece) {
+        QVERIFY(receiver.Feed(sender.Encode(QString(std::min(piece, characters - sent), QLatin1Char('x'))), limit));
+        peak = std::max(peak, receiver.PendingBytes());
+    }
+    QCOMPARE(receiver.NextLineBytes(), qsizetype(-1));
+    QVERIFY(peak > limit);
+    QVERIFY2(peak <= limit + 16384, qPrintable(QString::number(peak)));
+}
+
+void TestDataChannel::overLongCompressedReplyFails()
+{
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.SetReply(TOperation::UserListRequest, TFakeSyncServer::OverLongLine(100'000'000));
+    TDataChannel channel;
+    QVERIFY(channel.Connect(QStringLiteral("127.0.0.1"), server.Port(), 2000));
+    QVERIFY(channel.WriteLine(Line(QString())));
+    QCOMPARE(channel.ReadLine(TDataChannel::DefaultReplyBytes, 20000), std::nullopt);
 }
 
 void TestDataChannel::failures_data()

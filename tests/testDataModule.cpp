@@ -80,7 +80,7 @@ void TestDataModule::firstStartUpgradesAndFillsLists()
     QCOMPARE(dmod.RequestOp, QStringLiteral("1"));
     QCOMPARE(dmod.ServerHost, QStringLiteral("127.0.0.1"));
     QCOMPARE(network.discoveries, 1);
-    QCOMPARE(dmod.Db.QueryScalar("Select VERID From TVER where ID=1"), QStringLiteral("20"));
+    QCOMPARE(dmod.Db.QueryScalar("Select VERID From TVER where ID=1"), QString::number(CurrentSchemaVersion));
     // The shipped file has no login row: the counter is reset from the
     // server's count all the same.
     QCOMPARE(network.countRequests, 1);

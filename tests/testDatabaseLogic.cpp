@@ -2,6 +2,7 @@
 // customer totals, fine mirror rows, generated cash rows and the car's state,
 // driven by plain statements as downloaded changes would arrive.
 #include "BookRows.h"
+#include "BooksCheck.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@ private slots:
     void rentalTotal();
     void rentalDebitFollowsRental_data();
     void rentalDebitFollowsRental();
+    void totalIsTheDatabasesOwn();
     void shippedTriggersPriceToo();
     void collectionsSettleTheRental();
     void customerTotals_data();
@@ -24,6 +26,10 @@ private slots:
     void collectedFineEntersItsAccount();
     void generatedRowsIgnoreOutsideChanges();
     void accountSetupRebuildsCashRows();
+    void accountChangeTouchesOnlyItsRows();
+    void renamesReachTheLists();
+    void renameOrderGivesTheSameFile();
+    void customerCheckFindsWrongTotals();
     void carState_data();
     void carState();
     void movedRentalFreesTheOldCar();
@@ -87,6 +93,11 @@ void TestDatabaseLogic::rentalDebitFollowsRental_data()
     QTest::newRow("other customer") << "UPDATE KIRALAMA SET MID=10 WHERE ID=100" << 300.0 << 0.0 << 300.0;
     QTest::newRow("deleted") << "DELETE FROM KIRALAMA WHERE ID=100" << -1.0 << 0.0 << 0.0;
     QTest::newRow("priced at 0") << "UPDATE KIRALAMA SET GKIRA=0 WHERE ID=100" << -1.0 << 0.0 << 0.0;
+    QTest::newRow("total written from outside") << "UPDATE KIRALAMA SET TOPLAM=999 WHERE ID=100" << 300.0 << 300.0 << 0.0;
+    QTest::newRow("total written with a new price")
+        << "UPDATE KIRALAMA SET GKIRA=200, TOPLAM=1 WHERE ID=100" << 600.0 << 600.0 << 0.0;
+    QTest::newRow("no final return counts to the planned one")
+        << "UPDATE KIRALAMA SET TTARIH=null WHERE ID=100" << 300.0 << 300.0 << 0.0;
 }
 
 void TestDatabaseLogic::rentalDebitFollowsRental()
@@ -116,6 +127,26 @@ void TestDatabaseLogic::rentalDebitFollowsRental()
     }
     QCOMPARE(b.Number("SELECT BORC FROM MUSTERI WHERE ID=9"), borc9);
     QCOMPARE(b.Number("SELECT BORC FROM MUSTERI WHERE ID=10"), borc10);
+}
+
+void TestDatabaseLogic::totalIsTheDatabasesOwn()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TBookRows b(t.Db());
+    QVERIFY(b.Car(5, "AB 1"));
+    QVERIFY(b.Customer(9, "ALI"));
+    // An insert that brings a total of its own and no final return: 4 days
+    // to the planned return at 250.
+    QVERIFY(b.Exec("INSERT INTO KIRALAMA (ID, TARIH1, TARIH2, MID, AID, GKIRA, DURUM, TOPLAM) "
+                   "VALUES (100, '01.03.2024 10:00', '05.03.2024 09:00', 9, 5, 250, 1, 7)"));
+    QCOMPARE(b.Number("SELECT TOPLAM FROM KIRALAMA WHERE ID=100"), 1000.0);
+    QCOMPARE(b.Number("SELECT MEBLA FROM CARI WHERE KID=-100"), 1000.0);
+    QCOMPARE(b.Number("SELECT BORC FROM MUSTERI WHERE ID=9"), 1000.0);
+    // Returned a day late: the final return counts.
+    QVERIFY(b.Exec("UPDATE KIRALAMA SET DURUM=3, TTARIH='06.03.2024 10:00', TOPLAM=0 WHERE ID=100"));
+    QCOMPARE(b.Number("SELECT TOPLAM FROM KIRALAMA WHERE ID=100"), 1250.0);
+    QCOMPARE(b.Number("SELECT BORC FROM MUSTERI WHERE ID=9"), 1250.0);
 }
 
 void TestDatabaseLogic::shippedTriggersPriceToo()
@@ -266,9 +297,7 @@ void TestDatabaseLogic::generatedCashRows()
     TTestDatabase t;
     QVERIFY(t.IsValid());
     TBookRows b(t.Db());
-    QVERIFY(b.Account(1, "K", "Office", 0));
-    QVERIFY(b.Account(2, "B", "Bank", 1));
-    QVERIFY(b.Account(3, "C", "Card", 2));
+    QVERIFY(b.ThreeAccounts());
     QVERIFY(b.Customer(9, "ALI"));
     QVERIFY(b.Entry(200, 9, kind, 400, At(2, 3, 2024), 0, payKind, account));
     const QString where = QStringLiteral(" FROM KASA WHERE ID<0 AND UID=-4 AND KID=-200");
@@ -348,6 +377,174 @@ void TestDatabaseLogic::accountSetupRebuildsCashRows()
     QCOMPARE(b.Text("SELECT HID FROM KASA WHERE KID=-200"), QStringLiteral("4"));
     QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP=null, HESAPAD=null WHERE ID=4"));
     QCOMPARE(b.Text("SELECT COUNT(*) FROM KASA"), QStringLiteral("0"));
+}
+
+void TestDatabaseLogic::accountChangeTouchesOnlyItsRows()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TBookRows b(t.Db());
+    QVERIFY(b.ThreeAccounts());
+    QVERIFY(b.Car(5, "AB 1"));
+    QVERIFY(b.Customer(9, "ALI"));
+    QVERIFY(b.Entry(200, 9, 1, 100, At(2, 3, 2024)));              // cash: the office
+    QVERIFY(b.Entry(201, 9, 1, 200, At(2, 3, 2024), 0, 1, 2));     // bank
+    QVERIFY(b.Entry(202, 9, 1, 300, At(2, 3, 2024), 0, 2, 3));     // card
+    QVERIFY(b.Fine(300, 5, 9, At(1, 3, 2024), 60));
+    QVERIFY(b.Exec("UPDATE ARABACEZA SET TTARIH='03.03.2024 10:00', HID=2 WHERE ID=300"));
+    // The cash rows as "origin:account" texts, and each row whole.
+    const auto rows = [&] {
+        QStringList out;
+        t.Db().OpenList("SELECT ID, KID, HID, CID, GIRIS, TARIH FROM KASA WHERE ID < 0 ORDER BY KID");
+        for (TListResult &r = t.Db().SQLListe(); !r.Eof(); r.Next())
+            out << QStringList{r.Text("ID"), r.Text("KID"), r.Text("HID"), r.Text("CID"), r.Text("GIRIS"), r.Text("TARIH")}.join(':');
+        return out;
+    };
+    const auto places = [&] {
+        QStringList out;
+        t.Db().OpenList("SELECT -KID AS ORIGIN, HID FROM KASA WHERE ID < 0 ORDER BY KID DESC");
+        for (TListResult &r = t.Db().SQLListe(); !r.Eof(); r.Next())
+            out << QStringList{r.Text("ORIGIN"), r.Text("HID")}.join(':');
+        return out.join(' ');
+    };
+    QCOMPARE(places(), QStringLiteral("200:1 201:2 202:3 300:2"));
+    const QStringList start = rows();
+    // A new name or code changes nothing stored, nor does another kind of
+    // an account that is not the office cash.
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAPAD='Main bank', HESAP='B2' WHERE ID=2"));
+    QCOMPARE(rows(), start);
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=1 WHERE ID=3"));
+    QCOMPARE(rows(), start);
+    // The bank removed: its rows go, the others stay as they were.
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP=null, HESAPAD=null WHERE ID=2"));
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
+    const auto without = [](QStringList list, const QString &origin) {
+        list.removeIf([&](const QString &row) { return row.contains(":-" + origin + ":"); });
+        return list;
+    };
+    QCOMPARE(rows(), without(without(start, "201"), "300"));
+    // A second cash account above the office changes nothing ...
+    QVERIFY(b.Account(4, "K2", "Second cash", 0));
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
+    // ... until the office goes, or turns into a bank account: then the cash
+    // collections without account move to the next cash account.
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=1 WHERE ID=1"));
+    QCOMPARE(places(), QStringLiteral("200:4 202:3"));
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET TID=0 WHERE ID=1"));
+    QCOMPARE(places(), QStringLiteral("200:1 202:3"));
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP=null WHERE ID=1"));
+    QCOMPARE(places(), QStringLiteral("200:4 202:3"));
+    QVERIFY(b.Exec("UPDATE KASAHESAP SET HESAP='B' WHERE ID=2"));
+    QCOMPARE(places(), QStringLiteral("200:4 201:2 202:3 300:2"));
+    const QStringList faults = BooksFaults(t.Db());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+namespace {
+
+// A car, a customer, a rental with its debit, a collection on the bank for it
+// and a fine collected into the bank.
+void RenameFixture(TBookRows &b)
+{
+    QVERIFY(b.Account(2, "B", "Bank", 1));
+    QVERIFY(b.Car(5, "AB 1"));
+    QVERIFY(b.Customer(9, "ALI"));
+    QVERIFY(b.Rental(100, 9, 5, At(1, 3, 2024), At(4, 3, 2024), 100, 1));
+    QVERIFY(b.Entry(200, 9, 1, 400, At(3, 3, 2024, 11), 100, 1, 2));
+    QVERIFY(b.Fine(300, 5, 9, At(2, 3, 2024, 12), 60));
+    QVERIFY(b.Exec("UPDATE ARABACEZA SET TTARIH='03.03.2024 15:00', HID=2 WHERE ID=300"));
+}
+
+QStringList Listed(TDatabase &db, const QString &sql, const QString &column, const QVariantList &binds)
+{
+    QStringList out;
+    db.OpenList(sql, binds);
+    for (TListResult &r = db.SQLListe(); !r.Eof(); r.Next())
+        out << r.Text(column);
+    db.SQLListe().Close();
+    return out;
+}
+
+// The generated rows as stored.
+QStringList GeneratedRows(TDatabase &db)
+{
+    QStringList out;
+    for (const QString &row : FileRows(db))
+        if (row.startsWith("CARI|ID=-") || row.startsWith("KASA|ID=-"))
+            out << row;
+    return out;
+}
+
+} // namespace
+
+void TestDatabaseLogic::renamesReachTheLists()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TDatabase &db = t.Db();
+    TBookRows b(db);
+    RenameFixture(b);
+    const QString statement = "SELECT ACIKLAMA FROM MUSCARIRAPOR(?, NULL, NULL) WHERE ID < 0";
+    const QString month = "SELECT ACIKLAMA FROM CARIAYLIKRAPOR(?, ?) WHERE ID < 0";
+    const QString day = "SELECT STR FROM KASARAPORUY(?) WHERE ID > 0";
+    const QString book = "SELECT METIN FROM KASADEFTERHESAP(?, ?)";
+    const QVariantList march{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    QCOMPARE(Listed(db, statement, "ACIKLAMA", {9}), (QStringList{"Clio AB 1", "AB 1 speed"}));
+    QCOMPARE(Listed(db, month, "ACIKLAMA", march), (QStringList{"ALI Clio AB 1", "ALI AB 1 speed"}));
+    QCOMPARE(Listed(db, day, "STR", {QDate(2024, 3, 3)}), (QStringList{"Bank: ALI note", "Bank: AB 1 speed"}));
+    QCOMPARE(Listed(db, book, "METIN", {2, 2}), (QStringList{"Collection: ALI note", "Fine: AB 1 speed"}));
+
+    const QStringList stored = GeneratedRows(db);
+    QVERIFY(b.Exec("UPDATE ARABA SET MODEL='Megane', PLAKA='XY 9', DID=1 WHERE ID=5"));
+    QVERIFY(b.Exec("UPDATE MUSTERI SET ADI='ALI VELI', DID=1 WHERE ID=9"));
+    // No generated row is written by a rename ...
+    QCOMPARE(GeneratedRows(db), stored);
+    // ... and every list shows the names as they are now.
+    QCOMPARE(Listed(db, statement, "ACIKLAMA", {9}), (QStringList{"Megane XY 9", "XY 9 speed"}));
+    QCOMPARE(Listed(db, month, "ACIKLAMA", march), (QStringList{"ALI VELI Megane XY 9", "ALI VELI XY 9 speed"}));
+    QCOMPARE(Listed(db, day, "STR", {QDate(2024, 3, 3)}), (QStringList{"Bank: ALI VELI note", "Bank: XY 9 speed"}));
+    QCOMPARE(Listed(db, book, "METIN", {2, 1}), (QStringList{"Tahsilat: ALI VELI note", "Ceza: XY 9 speed"}));
+    const QStringList faults = BooksFaults(db);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestDatabaseLogic::renameOrderGivesTheSameFile()
+{
+    // Two devices: one applies the renames before the later edits of the
+    // rows that show the names, the other after them.
+    const QStringList renames{"UPDATE ARABA SET PLAKA='XY 9', DID=1 WHERE ID=5",
+                              "UPDATE MUSTERI SET ADI='ALI VELI', DID=1 WHERE ID=9"};
+    const QStringList edits{"UPDATE CARI SET NOTU='deposit', DID=1 WHERE ID=200",
+                            "UPDATE ARABACEZA SET NOTU='red light', DID=1 WHERE ID=300",
+                            "UPDATE KIRALAMA SET GKIRA=120, DID=1 WHERE ID=100"};
+    TTestDatabase first, second;
+    QVERIFY(first.IsValid() && second.IsValid());
+    TBookRows a(first.Db()), b(second.Db());
+    RenameFixture(a);
+    RenameFixture(b);
+    for (const QString &sql : renames + edits)
+        QVERIFY(a.Exec(sql));
+    for (const QString &sql : edits + renames)
+        QVERIFY(b.Exec(sql));
+    QCOMPARE(FileRows(first.Db()), FileRows(second.Db()));
+}
+
+void TestDatabaseLogic::customerCheckFindsWrongTotals()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TBookRows b(t.Db());
+    QVERIFY(b.Customer(9, "ALI"));
+    QVERIFY(b.Customer(10, "VELI"));
+    QVERIFY(b.Entry(200, 9, 2, 500, At(2, 3, 2024)));
+    QVERIFY(b.Entry(201, 10, 1, 70, At(2, 3, 2024)));
+    QCOMPARE(b.Text("SELECT COUNT(*) FROM MUSTERI_DENETIM"), QStringLiteral("0"));
+    // Totals moved past the triggers' guard, as a damaged file might hold.
+    QVERIFY(b.Exec("EXECUTE BLOCK AS DECLARE I INTEGER; BEGIN "
+                   "I = RDB$SET_CONTEXT('USER_TRANSACTION', 'TURET', '1'); "
+                   "UPDATE MUSTERI SET BORC = 450 WHERE ID = 9; END"));
+    QCOMPARE(b.Text("SELECT MID || ':' || BORC || ':' || HBORC || ':' || ALACAK || ':' || HALACAK FROM MUSTERI_DENETIM"),
+             QStringLiteral("9:450.00:500.00:0.00:0.00"));
 }
 
 void TestDatabaseLogic::carState_data()

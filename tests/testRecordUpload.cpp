@@ -311,6 +311,8 @@ void TestRecordUpload::secondStagingWhileRunningIsRefused()
     QVERIFY(d.upload.StageSyncInsert(PolicyValues(QStringLiteral("first")), QStringLiteral("BAKIM")));
     QVERIFY(!d.upload.StageSyncInsert(PolicyValues(QStringLiteral("second")), QStringLiteral("BAKIM")));
     QVERIFY(!d.upload.StageSyncUpdate(QStringLiteral("NOTU='third',"), QStringLiteral("9"), QStringLiteral("KASA")));
+    // The user is told why nothing happened.
+    QCOMPARE(d.session.Toasts, QStringList(2, QStringLiteral("Please wait.../250")));
     QCOMPARE(d.upload.PendingTable, QStringLiteral("BAKIM"));
     QVERIFY(d.Wait(d.upload.thNetInstall));
     QCOMPARE(d.Policies(), QStringLiteral("50|3|first|7|"));

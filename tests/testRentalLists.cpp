@@ -115,11 +115,11 @@ void TestRentalLists::rangeListsByWhatComesNext()
     QCOMPARE(list.Row(0).Tag1, TRentalLists::FleetCountsTag);
     // Out today: car 3 (car 4 was due back yesterday).
     QCOMPARE(list.Row(0).Details[1], QStringLiteral("1"));
-    // Then the rentals in the search's order (by start), a header where
-    // the group changes.
-    QCOMPARE(Headers(list), (QStringList{"LATE DELIVERY", "PAYMENT WAITING", "DELIVERED", "TO BE DELIVERED",
-                                         "WAITING FOR APPROVAL", "IT IS CANCELLED"}));
-    QCOMPARE(Tags(list, sitDefault), (QList<int>{13, 15, 12, 11, 10, 14}));
+    // Then the rentals in the search's order (group by group), a header
+    // where the group changes.
+    QCOMPARE(Headers(list), (QStringList{"WAITING FOR APPROVAL", "TO BE DELIVERED", "DELIVERED", "LATE DELIVERY",
+                                         "IT IS CANCELLED", "PAYMENT WAITING"}));
+    QCOMPARE(Tags(list, sitDefault), (QList<int>{10, 11, 12, 13, 14, 15}));
 
     const TListRow &reservation = list.Row(RowOf(list, 11));
     QCOMPARE(reservation.Caption, QStringLiteral("BERK CAN"));
@@ -239,7 +239,7 @@ void TestRentalLists::theTabInTheWindow()
     w.tLogin2Timer();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     TMainListModel &list = w.ListItems();
-    QCOMPARE(Tags(list, sitDefault), (QList<int>{13, 15, 12, 11, 10, 14}));
+    QCOMPARE(Tags(list, sitDefault), (QList<int>{10, 11, 12, 13, 14, 15}));
 
     // A click on the fleet's counts lists today's cars.
     auto *view = w.findChild<TMainListView *>("Liste");

@@ -29,6 +29,7 @@ class TestReportProcedures : public QObject
 private slots:
     void rentalGroups_data();
     void rentalGroups();
+    void rentalGroupsComeWhole();
     void rentalStatement();
     void customerStatement();
     void accountList();
@@ -101,6 +102,46 @@ void TestReportProcedures::rentalGroups()
     }
     QCOMPARE(rows, QStringList{QStringLiteral("ID=100;D=%1;TID=%2;DURUM=%3;ADI=ALI;ARABA=Clio AB 1;SAHIBI=1")
                                    .arg(group, payment).arg(state)});
+}
+
+void TestReportProcedures::rentalGroupsComeWhole()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TBookRows b(t.Db());
+    const QDate today = QDate::currentDate();
+    QVERIFY(b.Car(5, "AB 1"));
+    QVERIFY(b.Customer(9, "ALI"));
+    struct TCase { int id, state, startDay, endDay; bool paid; };
+    // Two rentals in most groups, their starts interleaved across the groups.
+    const QList<TCase> rentals{
+        {101, 1, 6, 8, false},    {102, 0, 8, 9, false},     {103, 2, -1, 20, false},
+        {104, 2, -30, -20, false}, {105, 3, -60, -50, false}, {106, 0, 3, 5, false},
+        {107, 2, -2, 4, false},   {108, 1, 1, 3, false},     {109, 3, -5, -1, true},
+        {110, 5, 3, 5, false},    {111, 2, -10, -5, false},  {112, 2, -3, 2, false},
+        {113, 4, -4, -1, true},   {114, 3, -70, -55, false}};
+    for (const TCase &c : rentals) {
+        const QDateTime start(today.addDays(c.startDay), QTime(10, 0));
+        QVERIFY(b.Rental(c.id, 9, 5, start, QDateTime(today.addDays(c.endDay), QTime(10, 0)), 0, 1, 0, 1000));
+        QVERIFY(b.Exec("UPDATE KIRALAMA SET DURUM=? WHERE ID=?", {c.state, c.id}));
+        if (c.paid)
+            QVERIFY(b.Entry(c.id + 100, 9, 1, 1000, start, c.id));
+    }
+    const QStringList rows = Rows(t.Db(), "SELECT D, ID FROM KIRALIKBUL(?, ?)", {"D", "ID"},
+                                  {QDateTime(today.addDays(-2), QTime()), QDateTime(today.addDays(12), QTime())});
+    // Group by group in the list's order, each by the rentals' start.
+    QCOMPARE(rows, (QStringList{"D=0;ID=106", "D=0;ID=102", "D=1;ID=108", "D=1;ID=101", "D=2;ID=103",
+                                "D=3;ID=104", "D=3;ID=111", "D=4;ID=112", "D=4;ID=107", "D=5;ID=109",
+                                "D=5;ID=113", "D=6;ID=110", "D=7;ID=114", "D=7;ID=105"}));
+    // The rental list starts a group wherever D changes: one header each.
+    int headers = 0;
+    QString last;
+    for (const QString &row : rows) {
+        const QString group = row.section(';', 0, 0);
+        headers += group != last;
+        last = group;
+    }
+    QCOMPARE(headers, 8);
 }
 
 void TestReportProcedures::rentalStatement()
@@ -251,9 +292,7 @@ void TestReportProcedures::cashTotals()
     TTestDatabase t;
     QVERIFY(t.IsValid());
     TBookRows b(t.Db());
-    QVERIFY(b.Account(1, "K", "Office", 0));
-    QVERIFY(b.Account(2, "B", "Bank", 1));
-    QVERIFY(b.Account(3, "C", "Card", 2));
+    QVERIFY(b.ThreeAccounts());
     QVERIFY(b.Cash(500, 1, At(2, 3, 2024), 100, 0));
     QVERIFY(b.Cash(501, 1, At(3, 3, 2024), 0, 250));
     QVERIFY(b.Cash(502, 2, At(3, 3, 2024), 80, 0));

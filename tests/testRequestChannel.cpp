@@ -53,6 +53,8 @@ private slots:
     void replyIsTrimmed();
     void userListReplacesServerRows();
     void failedUserListChangesNothing();
+    void userListReplies_data();
+    void userListReplies();
     void errorReportPayload();
     void firstRunReport_data();
     void firstRunReport();
@@ -316,6 +318,57 @@ void TestRequestChannel::failedUserListChangesNothing()
     d.channel.GetDBUserNet();
     QCOMPARE(db.QueryScalar(QStringLiteral("Select count(*) from TUSERS")), before);
     QCOMPARE(db.QueryScalar(QStringLiteral("Select ADI from TUSERS where ID=40")), QStringLiteral("kept"));
+}
+
+// The reply is read whole before anything changes: the old rows are replaced
+// in one transaction by a reply that reads as user rows, and a bad reply
+// leaves them as they were.
+void TestRequestChannel::userListReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("rows");
+    const QString kept = QStringLiteral("-1=local 40=kept");
+    QTest::newRow("good") << "7,'Ali','ali@x.com',1,1\r8,'Ayşe','a@x.com',0,1\r"
+                          << "-1=local 7=Ali 8=Ayşe";
+    QTest::newRow("a row of Nulls") << "9,Null,Null,Null,Null" << "-1=local 9=";
+    QTest::newRow("garbage") << "<html><body>502 Bad Gateway</body></html>" << kept;
+    QTest::newRow("half") << "7,'Ali','ali@x.com',1,1\r8,'Ay" << kept;
+    QTest::newRow("subquery as a name")
+        << "7,(SELECT FIRST 1 RDB$RELATION_NAME FROM RDB$RELATIONS),'x@y.z',1,1" << kept;
+    QTest::newRow("second statement") << "7,'Ali','a@x.com',1,1); DELETE FROM KASA; --" << kept;
+    QTest::newRow("too few columns") << "7,'Ali'" << kept;
+    QTest::newRow("too many columns") << "7,'Ali','a@x.com',1,1,9" << kept;
+    QTest::newRow("negative id") << "-5,'Ali','a@x.com',1,1" << kept;
+    QTest::newRow("text as a number") << "7,'Ali','a@x.com','admin',1" << kept;
+    QTest::newRow("a row the table refuses") << "7,'Ali','a@x.com',1,1\r7,'Again','b@x.com',1,1" << kept;
+}
+
+void TestRequestChannel::userListReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, rows);
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TDatabase &db = t.Db();
+    QCOMPARE(db.ExecuteSql(QStringLiteral("Delete from TUSERS")), QStringLiteral("ok"));
+    QCOMPARE(db.ExecuteSql(QStringLiteral("INSERT INTO TUSERS (ID,ADI) VALUES (-1,'local')")), QStringLiteral("ok"));
+    QCOMPARE(db.ExecuteSql(QStringLiteral("INSERT INTO TUSERS (ID,ADI) VALUES (40,'kept')")), QStringLiteral("ok"));
+    const QString tablesBefore = db.QueryScalar(QStringLiteral("Select count(*) from RDB$RELATIONS"));
+    const QString cashBefore = db.QueryScalar(QStringLiteral("Select count(*) from KASA"));
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.SetReply(TOperation::UserListRequest, TFakeSyncServer::Reply(reply));
+    TDevice d(server, db);
+    d.channel.GetDBUserNet();
+    QCOMPARE(server.Requests(TOperation::UserListRequest).size(), 1);
+    QVERIFY(!db.InTransaction());
+    db.OpenList(QStringLiteral("Select ID, ADI from TUSERS order by ID"));
+    QStringList found;
+    for (TListResult &l = db.SQLListe(); !l.Eof(); l.Next())
+        found << l.Text(QStringLiteral("ID")) + QLatin1Char('=') + l.Text(QStringLiteral("ADI"));
+    QCOMPARE(found.join(QLatin1Char(' ')), rows);
+    QCOMPARE(db.QueryScalar(QStringLiteral("Select count(*) from RDB$RELATIONS")), tablesBefore);
+    QCOMPARE(db.QueryScalar(QStringLiteral("Select count(*) from KASA")), cashBefore);
 }
 
 void TestRequestChannel::errorReportPayload()

@@ -1,6 +1,9 @@
 // The schema upgrade on database files of every older release, and the
 // triggers and procedures it installs.
+#include "BooksCheck.h"
+#include "ChangeLog.h"
 #include "SchemaUpgrade.h"
+#include "SqlScript.h"
 #include "TestDatabase.h"
 
 #include <QtTest>
@@ -73,6 +76,14 @@ void AddRental(TDatabase &db, int id, int car, const QDateTime &from, const QDat
          {id, from, to, customer, car, durum, to});
 }
 
+// The total is the database's own: a rental gets a given total by its
+// one-off cost.
+void PriceAt(TDatabase &db, int id, int total)
+{
+    Exec(db, "update KIRALAMA set GKIRA=0, EKMASRAF=? where ID=?", {total, id});
+    QCOMPARE(db.QueryScalar("select TOPLAM from KIRALAMA where ID=?", {id}), QString::number(total));
+}
+
 } // namespace
 
 class TestSchemaUpgrade : public QObject
@@ -103,18 +114,22 @@ private slots:
     void transferList();
     void transferMonthlySums();
     void carIncome();
+    void olderFileKeepsItsBooks_data();
+    void olderFileKeepsItsBooks();
 };
 
 void TestSchemaUpgrade::upgradePaths_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("shipped 10") << 10 << 20;
-    QTest::newRow("13") << 13 << 20;
+    QTest::newRow("shipped 10") << 10 << CurrentSchemaVersion;
+    QTest::newRow("13") << 13 << CurrentSchemaVersion;
     QTest::newRow("14 has no step") << 14 << 14;
-    QTest::newRow("15") << 15 << 20;
-    QTest::newRow("19") << 19 << 20;
-    QTest::newRow("current 20") << 20 << 20;
+    QTest::newRow("15") << 15 << CurrentSchemaVersion;
+    QTest::newRow("19") << 19 << CurrentSchemaVersion;
+    QTest::newRow("20, the books of the older logic") << 20 << CurrentSchemaVersion;
+    QTest::newRow("21") << 21 << CurrentSchemaVersion;
+    QTest::newRow("current") << CurrentSchemaVersion << CurrentSchemaVersion;
 }
 
 void TestSchemaUpgrade::upgradePaths()
@@ -129,7 +144,7 @@ void TestSchemaUpgrade::upgradePaths()
     QCOMPARE(Version(t.Db()), to);
     if (from == to)
         QVERIFY2(statements.isEmpty(), qPrintable(statements.join('\n')));
-    const bool upgraded = to == 20;
+    const bool upgraded = to == CurrentSchemaVersion;
     QCOMPARE(HasRelation(t.Db(), "TRANSFER"), upgraded);
     QCOMPARE(HasProcedure(t.Db(), "ARABABULDURUM"), upgraded);
 }
@@ -140,7 +155,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     UpgradeSchema(db, 10, NoServer);
-    QCOMPARE(Version(db), 20);
+    QCOMPARE(Version(db), CurrentSchemaVersion);
     for (const char *table : {"XCOUNTRIES", "XSTATES", "XCITIES", "TRANSFER"})
         QVERIFY2(HasRelation(db, table), table);
     for (const char *trigger : {"TRANSFER_BI", "TRANSFER_AU", "ARABA_AU1", "KIRALAMA_AI", "KIRALAMA_AU"})
@@ -151,6 +166,22 @@ void TestSchemaUpgrade::currentSchemaObjects()
         QVERIFY2(HasProcedure(db, proc), proc);
     for (const char *column : {"STATE_ID", "COUNTRY_ID", "CITIES_ID", "KONUMU", "ADRES", "DURUM", "SID"})
         QVERIFY2(HasColumn(db, "TYER", column), column);
+    // The login row's password key.
+    QVERIFY(HasColumn(db, "YUSERS", "PHASH"));
+    // The look-ups of the triggers and the lists, each by its columns.
+    const QList<std::pair<const char *, const char *>> indexes{
+        {"IX_KIRALAMA_AID", "AID,DURUM"}, {"IX_CARI_MID", "MID"},   {"IX_CARI_KID", "KID"},
+        {"IX_CARI_HID", "HID"},           {"IX_KASA_HID", "HID"},   {"IX_KASA_KID", "KID"},
+        {"IX_KASA_TARIH", "TARIH"},       {"IX_ARABACEZA_AID", "AID"}, {"IX_ARABACEZA_MID", "MID"},
+        {"IX_BAKIM_AID", "AID"},          {"IX_BAKIM_OID", "OID"},  {"IX_TRANSFER_MID", "MID"},
+        {"IX_TRANSFER_AID", "AID"},       {"IX_TRANSFER_KID", "KID"}, {"IX_TRANSFER_OID", "OID"},
+        {"IX_TRANSFER_YER1", "YER1"},     {"IX_TRANSFER_YER2", "YER2"}, {"IX_TRANSFER_YER3", "YER3"}};
+    for (const auto &[index, columns] : indexes)
+        QCOMPARE(db.QueryScalar("select list(trim(RDB$FIELD_NAME), ',') from (select RDB$FIELD_NAME from RDB$INDEX_SEGMENTS "
+                                "where RDB$INDEX_NAME=? order by RDB$FIELD_POSITION)", {QString::fromLatin1(index)}),
+                 QString::fromLatin1(columns));
+    QCOMPARE(db.QueryScalar("select trim(cast(RDB$EXPRESSION_SOURCE as varchar(100))) from RDB$INDICES where RDB$INDEX_NAME='IX_CARI_TARIH'"),
+             QStringLiteral("(COALESCE(TARIH2, TARIH1))"));
     QCOMPARE(db.QueryScalar("select CARIDURUM from ZAYARLAR where ID=1"), QStringLiteral("1"));
     QCOMPARE(db.QueryScalar("select SAYI from XCOUNTRIES where ID=1"), QString());
     Exec(db, "insert into XCOUNTRIES (ID, NAME) values (1, 'Türkiye')");
@@ -163,7 +194,7 @@ void TestSchemaUpgrade::currentSchemaObjects()
 void TestSchemaUpgrade::everyStatementSucceeds_data()
 {
     QTest::addColumn<int>("from");
-    for (int v : {10, 13, 15, 19})
+    for (int v : {10, 13, 15, 19, 20})
         QTest::newRow(qPrintable(QString::number(v))) << v;
 }
 
@@ -207,7 +238,7 @@ void TestSchemaUpgrade::changeCounterReset()
     Exec(t.Db(), "update TUPDATE set KID=5000 where TID=0");
     UpgradeSchema(t.Db(), 15, [&](const QString &, const QString &, const QString &) { return reply; });
     QCOMPARE(t.Db().QueryScalar("select KID from TUPDATE where TID=0"), counter);
-    QCOMPARE(Version(t.Db()), 20);
+    QCOMPARE(Version(t.Db()), CurrentSchemaVersion);
 }
 
 void TestSchemaUpgrade::countRequestUsesTheLoginRow()
@@ -240,38 +271,51 @@ void TestSchemaUpgrade::upgradeWithoutDatabaseStillAsksTheServer()
 
 void TestSchemaUpgrade::odometerCounters_data()
 {
-    QTest::addColumn<QString>("update");
+    QTest::addColumn<QStringList>("updates");
     QTest::addColumn<int>("km");
     QTest::addColumn<int>("kml");
     QTest::addColumn<int>("kmb");
-    // Start: KM 10000, KML 2000, KMB 3000.
-    QTest::newRow("up 120") << "KM=10120" << 10120 << 2120 << 3120;
-    QTest::newRow("down 50") << "KM=9950" << 9950 << 1950 << 2950;
-    QTest::newRow("tyre change with the odometer") << "KM=10100, KML=0" << 10100 << 0 << 3100;
-    QTest::newRow("maintenance with the odometer") << "KM=10100, KMB=5" << 10100 << 2100 << 5;
-    QTest::newRow("both counters set") << "KM=10100, KML=1, KMB=2" << 10100 << 1 << 2;
-    QTest::newRow("counter alone") << "KML=0" << 10000 << 0 << 3000;
-    QTest::newRow("other column") << "NOTU='x'" << 10000 << 2000 << 3000;
-    QTest::newRow("null odometer keeps it") << "KM=Null" << 10000 << 2000 << 3000;
-    QTest::newRow("null counters keep them") << "KML=Null, KMB=Null" << 10000 << 2000 << 3000;
+    // A car in use: KM 10000, KML 2000, KMB 3000.
+    const QString inUse = QStringLiteral("KM=10000, KML=2000, KMB=3000");
+    QTest::newRow("up 120") << QStringList{inUse, "KM=10120"} << 10120 << 2120 << 3120;
+    QTest::newRow("down 50") << QStringList{inUse, "KM=9950"} << 9950 << 1950 << 2950;
+    QTest::newRow("tyre change with the odometer") << QStringList{inUse, "KM=10100, KML=0"} << 10100 << 0 << 3100;
+    QTest::newRow("maintenance with the odometer") << QStringList{inUse, "KM=10100, KMB=5"} << 10100 << 2100 << 5;
+    QTest::newRow("both counters set") << QStringList{inUse, "KM=10100, KML=1, KMB=2"} << 10100 << 1 << 2;
+    QTest::newRow("counter alone") << QStringList{inUse, "KML=0"} << 10000 << 0 << 3000;
+    QTest::newRow("other column") << QStringList{inUse, "NOTU='x'"} << 10000 << 2000 << 3000;
+    QTest::newRow("null odometer keeps it") << QStringList{inUse, "KM=Null"} << 10000 << 2000 << 3000;
+    QTest::newRow("null counters keep them") << QStringList{inUse, "KML=Null, KMB=Null"} << 10000 << 2000 << 3000;
+    // A new car starts at 0: its first reading is no distance driven.
+    QTest::newRow("first reading: the new car's follow-up") << QStringList{"KM=12000, KMB=0, KML=0"} << 12000 << 0 << 0;
+    QTest::newRow("first reading: the odometer alone") << QStringList{"KM=12000"} << 12000 << 0 << 0;
+    QTest::newRow("first reading: counters given with it")
+        << QStringList{"KM=12000, KMB=300, KML=200"} << 12000 << 200 << 300;
+    QTest::newRow("first reading, then driven")
+        << QStringList{"KM=12000, KMB=0, KML=0", "KM=12150"} << 12150 << 150 << 150;
+    QTest::newRow("first reading, driven, tyres changed")
+        << QStringList{"KM=12000, KMB=0, KML=0", "KM=12150", "KM=12400, KML=0"} << 12400 << 0 << 400;
 }
 
 void TestSchemaUpgrade::odometerCounters()
 {
-    QFETCH(QString, update);
+    QFETCH(QStringList, updates);
     QFETCH(int, km);
     QFETCH(int, kml);
     QFETCH(int, kmb);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
-    Exec(db, "update ARABA set KM=10000, KML=2000, KMB=3000 where ID=1");
-    Exec(db, "update ARABA set KML=2000, KMB=3000 where ID=1");
-    Exec(db, "update ARABA set " + update + " where ID=1");
-    QCOMPARE(db.QueryScalar("select KM from ARABA where ID=1").toInt(), km);
-    QCOMPARE(db.QueryScalar("select KML from ARABA where ID=1").toInt(), kml);
-    QCOMPARE(db.QueryScalar("select KMB from ARABA where ID=1").toInt(), kmb);
+    const auto counters = [&] { return db.QueryScalar("select KM || ' ' || KML || ' ' || KMB from ARABA where ID=1"); };
+    for (const QString &update : updates) {
+        // Every device applies its own update again when it comes back.
+        Exec(db, "update ARABA set " + update + " where ID=1");
+        const QString once = counters();
+        Exec(db, "update ARABA set " + update + " where ID=1");
+        QCOMPARE(counters(), once);
+    }
+    QCOMPARE(counters(), QStringLiteral("%1 %2 %3").arg(km).arg(kml).arg(kmb));
 }
 
 void TestSchemaUpgrade::rentalSetsOdometer_data()
@@ -291,7 +335,7 @@ void TestSchemaUpgrade::rentalSetsOdometer()
     QFETCH(int, handover);
     QFETCH(QString, update);
     QFETCH(int, carKm);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -310,7 +354,7 @@ void TestSchemaUpgrade::rentalSetsOdometer()
 
 void TestSchemaUpgrade::transferTotals()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     Exec(db, "insert into TRANSFER (ID, TARIH1, TARIH2, MID, TUTAR1, TUTAR2, TOPLAM, DURUM, UID) values (77, ?, ?, 1, 40, 60, 999, 0, 1)",
@@ -328,7 +372,7 @@ void TestSchemaUpgrade::transferTotals()
 
 void TestSchemaUpgrade::countryEmoji()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB9\xF0\x9F\x87\xB7");
     Exec(t.Db(), "insert into XCOUNTRIES (ID, NAME, EMOJI) values (90, ?, ?)", {QStringLiteral("Türkiye"), flag});
@@ -358,7 +402,7 @@ void TestSchemaUpgrade::availabilityTiers()
 {
     QFETCH(int, minutes);
     QFETCH(QString, price);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     AddCar(t.Db(), 1);
     const QDateTime from = At(1);
@@ -393,7 +437,7 @@ void TestSchemaUpgrade::overlapRule()
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
     QFETCH(bool, overlaps);
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -407,7 +451,7 @@ void TestSchemaUpgrade::overlapRule()
 
 void TestSchemaUpgrade::availabilityCounts()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Can");
@@ -437,7 +481,7 @@ void TestSchemaUpgrade::availabilityCounts()
 
 void TestSchemaUpgrade::monthlyRentalSums()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCar(db, 1);
@@ -450,7 +494,7 @@ void TestSchemaUpgrade::monthlyRentalSums()
     AddRental(db, 4, 1, At(5), At(6), 5);
     const QList<std::pair<int, int>> totals = {{1, 300}, {2, 1000}, {3, 200}, {4, 50}};
     for (const auto &[id, total] : totals)
-        Exec(db, "update KIRALAMA set TOPLAM=? where ID=?", {total, id});
+        PriceAt(db, id, total);
 
     QCOMPARE(db.OpenList("select * from KIRAAYLIK(?, ?)", {QDate(2026, 11, 1), QDate(2027, 1, 31)}), 3);
     QStringList rows;
@@ -461,7 +505,7 @@ void TestSchemaUpgrade::monthlyRentalSums()
 
 void TestSchemaUpgrade::transferList()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Deniz");
@@ -483,7 +527,7 @@ void TestSchemaUpgrade::transferList()
 
 void TestSchemaUpgrade::transferMonthlySums()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     // state: first leg 100, last leg 50 each.
@@ -501,7 +545,7 @@ void TestSchemaUpgrade::transferMonthlySums()
 
 void TestSchemaUpgrade::carIncome()
 {
-    TTestDatabase t(20);
+    TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
     AddCustomer(db, 1, "Ece");
@@ -514,7 +558,7 @@ void TestSchemaUpgrade::carIncome()
     AddRental(db, 5, 2, At(8), At(9), 0);          // pre-reservation: not counted
     const QList<std::pair<int, int>> totals = {{1, 100}, {2, 300}, {3, 120}, {4, 999}, {5, 999}};
     for (const auto &[id, total] : totals)
-        Exec(db, "update KIRALAMA set TOPLAM=? where ID=?", {total, id});
+        PriceAt(db, id, total);
 
     QCOMPARE(db.OpenList("select * from ARABAKAZANC(?, ?) order by ARABAID", {QDate(2026, 12, 1), QDate(2026, 12, 31)}), 2);
     QStringList rows;
@@ -527,6 +571,84 @@ void TestSchemaUpgrade::carIncome()
     for (TListResult &r = db.SQLListe(); !r.Eof(); r.Next())
         rows << QStringList{r.Text("ID"), r.Text("TAR1"), r.Text("MUSTERI"), r.Text("GUN"), r.Text("TUTAR"), r.Text("MASRAF"), r.Text("KALAN")}.join('|');
     QCOMPARE(rows, QStringList({"2|02.12.2026|Ece|3|300|60|240", "3|06.12.2026|Ece|1|120|20|100"}));
+}
+
+void TestSchemaUpgrade::olderFileKeepsItsBooks_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("as shipped, 10") << 10;
+    QTest::newRow("upgraded before, 20") << 20;
+}
+
+// A customer's file from before version 22: its books were made by the
+// older logic (totals recomputed from every row, the rental total written
+// with the debit, names copied into generated rows). The upgrade brings the
+// current logic without moving an amount.
+void TestSchemaUpgrade::olderFileKeepsItsBooks()
+{
+    QFETCH(int, from);
+    TTestDatabase t(from);
+    QVERIFY(t.IsValid());
+    TDatabase &db = t.Db();
+    QFile older(QStringLiteral(QUELVARIN_TEST_DATA "/books_release20.sql"));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    for (const QString &sql : SplitSqlScript(QString::fromUtf8(older.readAll())))
+        Exec(db, sql);
+    QVERIFY(HasTrigger(db, "KIRALAMA_AU_BORC"));
+    QVERIFY(!HasTrigger(db, "KIRALAMA_BIU_TOPLAM"));
+
+    // Months of an office's work under the older logic, renames included.
+    TChangeLogShape shape;
+    shape.Cars = 8;
+    shape.Customers = 12;
+    shape.Statements = 700;
+    shape.Seed = 5;
+    shape.OutsideWrites = false;
+    shape.Transfers = from > 10;
+    const auto run = [&](const QList<TChange> &log) {
+        TStatementBatch batch(t.File());
+        QVERIFY(batch.Begin());
+        for (const TChange &change : log)
+            QVERIFY2(batch.Exec(change.Sql), qPrintable(change.Sql + ": " + batch.LastError()));
+        QVERIFY(batch.Commit());
+    };
+    run(MakeChangeLog(shape));
+    // A total written from outside stuck there and went into the books
+    // (release 10's own rental trigger priced every write again).
+    const QString rental = db.QueryScalar("select min(ID) from KIRALAMA where DURUM <> 5 and MID > 0");
+    Exec(db, "update KIRALAMA set TOPLAM=12345 where ID=" + rental);
+    const bool stuck = from > 10;
+    QCOMPARE(db.QueryScalar("select MEBLA from CARI where UID=-2 and KID=-" + rental) == "12345", stuck);
+
+    const QStringList before = BookSums(db);
+    UpgradeSchema(db, from, NoServer);
+    QCOMPARE(Version(db), CurrentSchemaVersion);
+    QCOMPARE(BookSums(db), before);
+    QVERIFY(!HasTrigger(db, "KIRALAMA_AU_BORC"));
+    QVERIFY(HasTrigger(db, "KIRALAMA_BIU_TOPLAM"));
+    QCOMPARE(db.QueryScalar("select count(*) from RDB$INDEX_SEGMENTS where RDB$INDEX_NAME='IX_KIRALAMA_AID'"), QStringLiteral("2"));
+    // The generated rows now hold their origins' own notes and the lists the
+    // current names; the faults left are the total from outside and its
+    // debit, which the upgrade leaves as the books have them ...
+    QStringList faults = BooksFaults(db);
+    const QStringList expected = stuck ? QStringList{"rental " + rental + ": TOPLAM 12345,",
+                                                     "rental debit " + rental + ": MEBLA is 12345,"}
+                                       : QStringList();
+    QVERIFY2(faults.size() == expected.size(), qPrintable(faults.join('\n')));
+    for (int i = 0; i < faults.size(); ++i)
+        QVERIFY2(faults[i].startsWith(expected[i]), qPrintable(faults[i]));
+    // ... until the rental is written again.
+    Exec(db, "update KIRALAMA set NOTU='checked', DID=1 where ID=" + rental);
+    faults = BooksFaults(db);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+    // The current logic carries on from the books it found.
+    shape.IdBase = 100000;
+    shape.Seed = 6;
+    shape.Transfers = true;
+    run(MakeChangeLog(shape));
+    faults = BooksFaults(db);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrade)

@@ -3,6 +3,7 @@
 #include "DBModul.h"
 #include "FakeSyncServer.h"
 #include "RecordUpload.h"
+#include "RecordValues.h"
 #include "RequestChannel.h"
 #include "RequestLine.h"
 #include "SqlText.h"
@@ -14,6 +15,7 @@
 #include "TestDatabase.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -22,7 +24,12 @@ namespace {
 struct TDevice
 {
     TDevice(TFakeSyncServer &server, const QString &uid)
-        : session(db.Db(), server.Port())
+        : TDevice(uid, server.Port())
+    {
+    }
+    // Aimed at a server that is not listening yet.
+    explicit TDevice(const QString &uid, quint16 port = 0)
+        : session(db.Db(), port)
         , channel(session.Ctx, tables)
         , upload(session.Ctx, tables, channel)
         , round(session.Ctx)
@@ -95,6 +102,40 @@ QString Policy(const QString &note)
     return QStringLiteral("3,'21.12.2026',") + SqlString(note) + QStringLiteral(",0,0");
 }
 
+// The literals a rental form hands to the upload, by column.
+TRecordColumns RentalColumns(const QString &customer, const QString &car, const QString &note)
+{
+    const QList<std::pair<const char *, QString>> literals{
+        {"TARIH1", SqlDateTime(QDateTime(QDate(2026, 12, 21), QTime(10, 0)))},
+        {"TARIH2", SqlDateTime(QDateTime(QDate(2026, 12, 25), QTime(10, 0)))},
+        {"MID", customer}, {"AID", car}, {"GKIRA", SqlNumber(QStringLiteral("1,250.50"))},
+        {"EKMASRAF", QStringLiteral("0")}, {"GEK", QStringLiteral("0")}, {"SIGORTA", QStringLiteral("0")},
+        {"INDIRIM", QStringLiteral("0")}, {"EK1", SqlBool(true)}, {"EK2", SqlBool(false)},
+        {"EK3", SqlBool(false)}, {"EK4", SqlBool(false)}, {"YER1", QStringLiteral("1")},
+        {"YER2", QStringLiteral("1")}, {"DURUM", QStringLiteral("1")}, {"NOTU", SqlString(note)},
+        {"CID", QStringLiteral("0")}, {"TID", QStringLiteral("0")}, {"TTARIH", QStringLiteral("Null")},
+        {"HID", QStringLiteral("0")},
+    };
+    TRecordColumns columns;
+    for (const auto &[name, literal] : literals)
+        columns << ConstantColumn(QString::fromLatin1(name), literal);
+    return columns;
+}
+
+// Changed columns of an edit, as the frame's change tracking reports them.
+QString ChangedRental(const QList<std::pair<QString, QString>> &changes)
+{
+    TRecordColumns columns;
+    for (const auto &[name, literal] : changes)
+        columns << TRecordColumn{name, [literal] { return literal; }, [] { return true; }};
+    return ChangedAssignmentsText(columns);
+}
+
+QString Fields(const QString &table)
+{
+    return QString::fromLatin1(SyncTableByCode(SyncTypeCode(table).toInt())->Columns);
+}
+
 } // namespace
 
 class TestSyncModule : public QObject
@@ -104,6 +145,8 @@ private slots:
     void boundToDataModule();
     void loginTimerStartsRound();
     void twoDevicesStayInStep();
+    void twoDevicesOnRentals();
+    void serverRestartKeepsIds();
     void realModeRefusesUnknownTable();
     void unknownUserFetchesTheUserList();
 };
@@ -124,8 +167,9 @@ void TestSyncModule::unknownUserFetchesTheUserList()
     p.dmod.Db.SetDatabaseFile(file.File());
     p.dmod.SessionFID = QStringLiteral("12");
 
-    // Not known yet: empty now, the list is fetched for the next time.
-    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString());
+    // Not known yet: the list is fetched, and the user it brought is named
+    // at once.
+    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString::fromUtf8("Ayşe"));
     QCOMPARE(server.Requests(TOperation::UserListRequest).size(), 1);
     QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString::fromUtf8("Ayşe"));
     QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("6")), QStringLiteral("Can"));
@@ -222,6 +266,106 @@ void TestSyncModule::twoDevicesStayInStep()
     server.ClearRecords();
     QVERIFY(b.Round());
     QCOMPARE(server.Requests(TOperation::DownloadRequest).size(), 0);
+}
+
+// Rentals saved, edited and deleted on one device through the upload, as the
+// rental form and the record footer do, reach the other device with what
+// the database derives from them (the customer's balance, the car's state).
+void TestSyncModule::twoDevicesOnRentals()
+{
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.SetRealMode(true);
+    server.SetBatchSize(3);
+    TDevice a(server, QStringLiteral("7"));
+    TDevice b(server, QStringLiteral("8"));
+    QVERIFY(a.db.IsValid() && b.db.IsValid());
+    const auto derived = [](TDevice &d) {
+        return d.db.Db().QueryScalar(QStringLiteral("Select BORC || '/' || ALACAK from MUSTERI where ID=1")) + QLatin1Char(' ')
+            + d.db.Db().QueryScalar(QStringLiteral("Select DURUM from ARABA where ID=1"));
+    };
+
+    // The customer and the car first, then two rentals.
+    QVERIFY(a.Insert(QStringLiteral("'K1','Deniz Aksoy',Null,Null,Null,Null,Null,Null,Null,Null,Null,0,0,0"),
+                     QStringLiteral("MUSTERI")));
+    QVERIFY(a.Insert(QStringLiteral("1,'C1','Clio','34 KLM 218',100,90,80,70,60,0,0,0,5,2,0,Null,Null,Null,2024,0"),
+                     QStringLiteral("ARABA")));
+    for (const QString &note : {QStringLiteral("first rental"), QStringLiteral("O'Neil: 10:30")}) {
+        const std::optional<QString> values =
+            RecordValuesText(Fields(QStringLiteral("KIRALAMA")), RentalColumns(QStringLiteral("1"), QStringLiteral("1"), note));
+        QVERIFY(values);
+        QVERIFY(a.Insert(*values, QStringLiteral("KIRALAMA")));
+    }
+    QCOMPARE(a.upload.PendingRecordId, QStringLiteral("2"));
+    QVERIFY(b.Round());
+    QCOMPARE(b.Rows(QStringLiteral("KIRALAMA")), a.Rows(QStringLiteral("KIRALAMA")));
+    QVERIFY(b.Rows(QStringLiteral("KIRALAMA")).contains(QStringLiteral("O'Neil: 10:30")));
+    QCOMPARE(derived(b), derived(a));
+    QCOMPARE(b.LocalChangeNo(), QStringLiteral("4"));
+    QVERIFY(b.session.FailedSyncSql.isEmpty());
+
+    // B hands the car out on the first rental; A fetches the edit (and its own
+    // inserts, which it has already, fail on their keys and are remembered).
+    QVERIFY(b.Update(ChangedRental({{QStringLiteral("DURUM"), QStringLiteral("2")},
+                                    {QStringLiteral("NOTU"), SqlString(QStringLiteral("out, by B"))}}),
+                     QStringLiteral("1"), QStringLiteral("KIRALAMA")));
+    QVERIFY(a.Round());
+    QCOMPARE(a.Rows(QStringLiteral("KIRALAMA")), b.Rows(QStringLiteral("KIRALAMA")));
+    QCOMPARE(a.db.Db().QueryScalar(QStringLiteral("Select DURUM from ARABA where ID=1")), QStringLiteral("2"));
+    QCOMPARE(derived(a), derived(b));
+    QCOMPARE(a.session.FailedSyncSql.size(), 4);
+    QCOMPARE(a.LocalChangeNo(), QStringLiteral("5"));
+
+    // A deletes the second rental: the server first, then the local row.
+    QCOMPARE(a.channel.NetDelete(QStringLiteral("KIRALAMA"), QStringLiteral("2")), QStringLiteral("1"));
+    QCOMPARE(a.db.Db().ExecuteSql(QStringLiteral("DELETE FROM KIRALAMA WHERE ID=?"), {2}), QStringLiteral("ok"));
+    QVERIFY(b.Round());
+    QVERIFY(a.Round());
+    QCOMPARE(b.Rows(QStringLiteral("KIRALAMA")), a.Rows(QStringLiteral("KIRALAMA")));
+    QVERIFY(!b.Rows(QStringLiteral("KIRALAMA")).contains(QStringLiteral("O'Neil")));
+    QCOMPARE(derived(b), derived(a));
+    QCOMPARE(a.LocalChangeNo(), QStringLiteral("6"));
+    QCOMPARE(b.LocalChangeNo(), QStringLiteral("6"));
+}
+
+// The project's server keeps what it issued in its state file: started again
+// on the same file it issues the next ids and goes on with the change log,
+// so the program's local inserts never meet an id that exists.
+void TestSyncModule::serverRestartKeepsIds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString state = dir.filePath(QStringLiteral("server.state"));
+    TDevice a(QStringLiteral("7"));
+    QStringList logBefore;
+    {
+        TFakeSyncServer server;
+        server.SetRealMode(true);
+        QVERIFY(server.SetStateFile(state));
+        QVERIFY(server.Listen());
+        a.session.Ctx.ServerPort = server.Port();
+        QVERIFY(a.Insert(QStringLiteral("0,'21.12.2026 10:30','tab\there \\ back',150.5,0,1"), QStringLiteral("KASA")));
+        QVERIFY(a.Insert(Policy(QStringLiteral("policy")), QStringLiteral("BAKIM")));
+        logBefore = server.ChangeLog(QStringLiteral("12"));
+    }
+    TFakeSyncServer server;
+    server.SetRealMode(true);
+    QVERIFY(server.SetStateFile(state));
+    QVERIFY(server.Listen());
+    QCOMPARE(server.ChangeLog(QStringLiteral("12")), logBefore);
+    a.session.Ctx.ServerPort = server.Port();
+    QVERIFY(a.Insert(QStringLiteral("0,'22.12.2026 09:00','second',10,0,1"), QStringLiteral("KASA")));
+    QCOMPARE(a.upload.PendingRecordId, QStringLiteral("2"));
+    QVERIFY(a.Insert(Policy(QStringLiteral("second policy")), QStringLiteral("BAKIM")));
+    QCOMPARE(a.upload.PendingRecordId, QStringLiteral("2"));
+
+    // A device that joins now receives everything, numbered on.
+    TDevice b(server, QStringLiteral("8"));
+    QVERIFY(b.Round());
+    QCOMPARE(b.LocalChangeNo(), QStringLiteral("4"));
+    QCOMPARE(b.Rows(QStringLiteral("KASA")), a.Rows(QStringLiteral("KASA")));
+    QCOMPARE(b.Rows(QStringLiteral("BAKIM")), a.Rows(QStringLiteral("BAKIM")));
+    QVERIFY(b.Rows(QStringLiteral("KASA")).contains(QStringLiteral("tab\there \\ back")));
 }
 
 void TestSyncModule::realModeRefusesUnknownTable()

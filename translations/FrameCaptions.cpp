@@ -10,45 +10,62 @@
 
 namespace {
 
-template <typename Get, typename Set>
-void Translate(const TLanguageLists &lists, Get get, Set set)
+// With keyed set, the widget keeps the text's designed caption in the
+// property keyName the first time, and the translation starts from it.
+struct TTranslation
 {
-    const QString text = get();
-    const QString translated = TranslateCaption(lists, text);
-    if (translated != text)
-        set(translated);
-}
+    const TLanguageLists &lists;
+    bool keyed;
 
-void TranslateWidget(QWidget *w, const TLanguageLists &lists, TCaptionClasses classes)
+    template <typename Get, typename Set>
+    void operator()(QWidget *w, const char *keyName, Get get, Set set) const
+    {
+        QString text = get();
+        if (keyed) {
+            const QVariant key = w->property(keyName);
+            if (key.isValid())
+                text = key.toString();
+            else
+                w->setProperty(keyName, text);
+        }
+        const QString translated = TranslateCaption(lists, text);
+        if (translated != get())
+            set(translated);
+    }
+};
+
+void TranslateWidget(QWidget *w, const TTranslation &tr, TCaptionClasses classes)
 {
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (classes & TCaptionClass::Label)
-            Translate(lists, [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
+            tr(w, "captionKey", [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (classes & TCaptionClass::Edit)
-            Translate(lists, [&] { return edit->placeholderText(); },
-                      [&](const QString &t) { edit->setPlaceholderText(t); });
+            tr(w, "captionKeyPrompt", [&] { return edit->placeholderText(); },
+               [&](const QString &t) { edit->setPlaceholderText(t); });
     } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
         if (classes & TCaptionClass::CheckBox)
-            Translate(lists, [&] { return check->text(); }, [&](const QString &t) { check->setText(t); });
+            tr(w, "captionKey", [&] { return check->text(); }, [&](const QString &t) { check->setText(t); });
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         if (classes & TCaptionClass::Button)
-            Translate(lists, [&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
+            tr(w, "captionKey", [&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
         if (classes & TCaptionClass::ButtonHint)
-            Translate(lists, [&] { return button->toolTip(); },
-                      [&](const QString &t) { button->setToolTip(t); });
+            tr(w, "captionKeyHint", [&] { return button->toolTip(); },
+               [&](const QString &t) { button->setToolTip(t); });
     } else if (auto *date = qobject_cast<QDateTimeEdit *>(w)) {
         if ((classes & TCaptionClass::DateEdit) && !qobject_cast<QTimeEdit *>(w))
-            Translate(lists, [&] { return date->toolTip(); }, [&](const QString &t) { date->setToolTip(t); });
+            tr(w, "captionKeyHint", [&] { return date->toolTip(); },
+               [&](const QString &t) { date->setToolTip(t); });
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         if (classes & TCaptionClass::ComboBox)
-            Translate(lists, [&] { return combo->placeholderText(); },
-                      [&](const QString &t) { combo->setPlaceholderText(t); });
+            tr(w, "captionKeyPrompt", [&] { return combo->placeholderText(); },
+               [&](const QString &t) { combo->setPlaceholderText(t); });
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
         if (classes & TCaptionClass::ListItems) {
+            const TTranslation plain{tr.lists, false};
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem *item = list->item(i);
-                Translate(lists, [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+                plain(w, nullptr, [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
             }
         }
     }
@@ -61,15 +78,15 @@ bool IsComposite(const QWidget *w)
     return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
 }
 
-void Walk(QWidget *parent, const TLanguageLists &lists, TCaptionClasses classes)
+void Walk(QWidget *parent, const TTranslation &tr, TCaptionClasses classes)
 {
     for (QObject *child : parent->children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
-        TranslateWidget(w, lists, classes);
+        TranslateWidget(w, tr, classes);
         if (!IsComposite(w))
-            Walk(w, lists, classes);
+            Walk(w, tr, classes);
     }
 }
 
@@ -78,7 +95,13 @@ void Walk(QWidget *parent, const TLanguageLists &lists, TCaptionClasses classes)
 void TranslateWidgetCaptions(QWidget *root, const TLanguageLists &lists, TCaptionClasses classes)
 {
     if (root)
-        Walk(root, lists, classes);
+        Walk(root, TTranslation{lists, false}, classes);
+}
+
+void TranslateKeyedCaptions(QWidget *root, const TLanguageLists &lists, TCaptionClasses classes)
+{
+    if (root)
+        Walk(root, TTranslation{lists, true}, classes);
 }
 
 void TranslateFrameCaptions(QWidget *frame, const TLanguageLists &lists, TCaptionClasses classes)

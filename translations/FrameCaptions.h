@@ -31,6 +31,13 @@ void TranslateFrameCaptions(QWidget *frame, const TLanguageLists &lists, TCaptio
 // by TranslateCaption of them, whatever the language.
 void TranslateWidgetCaptions(QWidget *root, const TLanguageLists &lists, TCaptionClasses classes);
 
+// A frame that translates itself again whenever its language changes (the
+// login frame's language page): every chosen text keeps the designed
+// Turkish caption it had the first time this ran, and each run translates
+// from that key, so that a second change of language finds every caption
+// again. A text that was no key stays as it is in every language.
+void TranslateKeyedCaptions(QWidget *root, const TLanguageLists &lists, TCaptionClasses classes);
+
 // Translates every item of a combo box by TranslateCaption, with its signals
 // blocked and its painting held meanwhile; the current index is kept.
 void TranslateComboItems(QComboBox *combo, const TLanguageLists &lists);

@@ -112,8 +112,6 @@ void TDMod::DataModuleCreate()
 {
     SetIdentityDefaults();
     RecentRequests.clear();
-    DownloadedSql.clear();
-    DownloadedChangeNos.clear();
     MissingPictures.clear();
     FailedSyncSql.clear();
 

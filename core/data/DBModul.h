@@ -43,6 +43,10 @@ public:
     QString SessionFID;
     QString SessionUID;
     QString SessionPass;
+    // The permission of the logged-in user (10 administrator) and the
+    // e-mail of this device's login row.
+    QString SessionYetki;
+    QString SessionEmail;
     QString RequestOp;
     int VersionCurrent = -1;
     int ActiveTab = 0;
@@ -55,8 +59,10 @@ public:
     QString ClientVersion1;
     QString ClientVersion2;
 
-    // The language number (1..22) and the lists filled for it.
+    // The language number (1..22) and the lists filled for it; DilCode is
+    // the two-letter code of a language chosen on the login page.
     int DilIndex = 0;
+    QString DilCode;
     TLanguageLists Lang;
     QStringList &MsgList = Lang.MsgList;
     QStringList &TransList = Lang.TransList;
@@ -68,8 +74,6 @@ public:
     // Shared lists of the request channel, the synchronisation and the
     // pictures.
     QStringList RecentRequests;
-    QStringList DownloadedSql;
-    QStringList DownloadedChangeNos;
     QStringList FailedSyncSql;
     QStringList MissingPictures;
 

@@ -105,6 +105,12 @@ const QList<TUpgradeStep> &UpgradeSteps()
         {17, 17, 18, {domain, rentals, odometer}},
         {18, 18, 19, {QStringLiteral("step06_availability.sql")}},
         {19, 19, 20, {QStringLiteral("step07_car_income.sql")}},
+        {20, 20, 21, {QStringLiteral("login_password_keys.sql")}},
+        // The books' logic of the base scripts, installed again over the
+        // older one, then the file's books made to agree with it once.
+        {21, 21, 22,
+         {QStringLiteral("indexes.sql"), QStringLiteral("rules.sql"), QStringLiteral("04_accounts.sql"),
+          QStringLiteral("05_reports.sql"), rentals, odometer, QStringLiteral("step08_books.sql")}},
     };
     return steps;
 }

@@ -14,12 +14,18 @@ QStringList SplitSqlScript(const QString &script)
     const qsizetype n = script.size();
     qsizetype i = 0;
 
+    // Comments stay inside the statement they precede; a piece that holds
+    // nothing but comments is no statement, and comments before SET TERM do
+    // not hide it.
+    static const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     auto flush = [&]() {
         const QString text = current.trimmed();
         current.clear();
-        if (text.isEmpty())
+        const QString bare = QString(text).remove(comment).trimmed();
+        if (bare.isEmpty())
             return;
-        const auto m = setTerm.match(text);
+        const auto m = setTerm.match(bare);
         if (m.hasMatch())
             terminator = m.captured(1);
         else

@@ -2,14 +2,16 @@
 
 #include "DBModul.h"
 #include "FrameGuard.h"
+#include "Glow.h"
 #include "FrameHost.h"
 #include "InterposerObject.h"
 #include "RecordId.h"
 #include "SyncModule.h"
 #include "Toast.h"
+#include "frmdAlt.h"
 
 #include <QAbstractButton>
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QLabel>
 
 namespace {
@@ -43,6 +45,10 @@ void TRecordFrame::BindRecord(int recordType, const QString &table)
 {
     Tag = recordType;
     Hint = table;
+    if (fmAlt && !m_footer) {
+        m_footer = new TfmAlt(m_window, *this, fmAlt);
+        m_footer->OwnerEditing = [this] { return !Changing; };
+    }
     TSyncModule *sync = Sync();
     if (!sync)
         return;
@@ -120,8 +126,8 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
         FormID = NewRecordId;
         return;
     }
-    if (auto *footer = dynamic_cast<TRecordFooterOpen *>(fmAlt))
-        footer->Open(Tag, FormID, Hint, row.Text(QStringLiteral("UID")), row.Text(QStringLiteral("DID")));
+    if (m_footer)
+        m_footer->Open(Tag, FormID, Hint, row.Text(QStringLiteral("UID")), row.Text(QStringLiteral("DID")));
     OpenFrm = true;
 }
 
@@ -152,12 +158,7 @@ void TRecordFrame::StartEditMode()
 
 QGraphicsEffect *TRecordFrame::AddGlow(QWidget *control)
 {
-    auto *glow = new QGraphicsDropShadowEffect(control);
-    glow->setColor(QColor(230, 30, 30));
-    glow->setBlurRadius(14);
-    glow->setOffset(0);
-    glow->setEnabled(false);
-    control->setGraphicsEffect(glow);
+    QGraphicsEffect *glow = InstallGlow(control);
     m_glows << glow;
     return glow;
 }

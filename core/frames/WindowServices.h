@@ -65,13 +65,16 @@ public:
     virtual TFrameHost &Host() const = 0;
     virtual TDMod &DMod() const = 0;
 
+    // The title over the list (what stops a record's delete).
+    virtual void SetListTitle(const QString &text) = 0;
+
     // Makes a tab the current tab (the settings' back button: rentals).
     virtual void TabMenu(int tab) = 0;
     // The login frame's hand-over: shortly after, the working screens take
     // its place.
     virtual void LoginHandOver() = 0;
-    // The window and the frames made from now on read right to left
-    // (Arabic, Hebrew, Persian: after a successful login, after the privacy
-    // page).
+    // The right-to-left switch of Arabic, Hebrew and Persian: the
+    // application and the window mirrored, the list templates with them
+    // (after a successful login, after the privacy page).
     virtual void ArapcaSetting() = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -20,6 +21,15 @@ public:
     virtual QLocale UserLocale() const = 0;
     // A random whole number in [0, bound).
     virtual quint32 Random(quint32 bound) = 0;
+    // n random bytes for secrets such as password salts. The default draws
+    // them from Random; the desktop takes the system's random source.
+    virtual QByteArray RandomBytes(int n)
+    {
+        QByteArray bytes(n, Qt::Uninitialized);
+        for (int i = 0; i < n; ++i)
+            bytes[i] = char(Random(256));
+        return bytes;
+    }
 
     // Device facts. The machine id is the raw id of this machine; callers
     // hash it before it leaves the machine.
@@ -39,4 +49,7 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
     // A yes/no question that answers through a callback.
     virtual void AskYesNo(const QString &text, std::function<void(bool yes)> answer) = 0;
+    // The open-file dialog: the path of the file the user chose, empty when
+    // none. filter names the file extensions offered ("*.jpg *.bmp").
+    virtual QString ChooseFileToOpen(const QString &filter) = 0;
 };

@@ -24,6 +24,14 @@ quint32 TSystemPlatform::Random(quint32 bound)
     return bound == 0 ? 0 : QRandomGenerator::global()->bounded(bound);
 }
 
+QByteArray TSystemPlatform::RandomBytes(int n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        bytes[i] = char(QRandomGenerator::system()->bounded(256));
+    return bytes;
+}
+
 QString TSystemPlatform::MachineId() const
 {
     for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {

@@ -13,6 +13,7 @@ public:
     QDateTime Now() const override;
     QLocale UserLocale() const override;
     quint32 Random(quint32 bound) override;
+    QByteArray RandomBytes(int n) override;
     QString MachineId() const override;
     bool HasCpuId() const override;
     std::array<quint32, 4> CpuIdLeaf1() const override;

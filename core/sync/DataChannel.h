@@ -1,4 +1,6 @@
 #pragma once
+#include "ZlibPipe.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,8 +25,11 @@ public:
     // The compressed bytes of text (the caller adds the line end).
     QByteArray Encode(const QString &text);
     // Takes compressed bytes from the peer; false when they are no zlib
-    // stream.
-    bool Feed(const QByteArray &compressed);
+    // stream. With maxPendingBytes >= 0 it stops decompressing as soon as the
+    // decoded text not yet taken holds more than that: the rest of the input
+    // waits undecompressed, so an over-long line costs no more memory than
+    // the limit, however far it would inflate.
+    bool Feed(const QByteArray &compressed, qsizetype maxPendingBytes = -1);
     // The next complete line, without its CR LF, not trimmed.
     std::optional<QString> TakeLine();
     // Bytes of decoded text that have arrived and are not yet a line.
@@ -34,8 +39,7 @@ public:
     qsizetype NextLineBytes() const;
 
 private:
-    struct Streams;
-    std::unique_ptr<Streams> m_z;
+    TZlibPipe m_pipe{9};
     QByteArray m_text; // decoded UTF-16LE bytes not yet taken
 };
 
@@ -50,9 +54,11 @@ class TDataChannel
 public:
     // Longest reply of an ordinary request, in bytes of encoded text.
     static constexpr qsizetype DefaultReplyBytes = 16384;
-    // How long a reply may take once the request is written. Without a
-    // bound a server that accepts and never answers would block for ever.
-    static constexpr int DefaultReplyTimeoutMs = 60000;
+    // How long a reply may take once the request is written (and how long a
+    // write may wait). Without a bound a server that accepts and never
+    // answers would block for ever; the download, whose replies are longer,
+    // takes its own.
+    static constexpr int DefaultReplyTimeoutMs = 30000;
 
     TDataChannel();
     ~TDataChannel();

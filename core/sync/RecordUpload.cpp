@@ -38,9 +38,7 @@ bool TRecordUpload::StageSyncInsert(const QString &values, const QString &table)
 {
     if (!CheckVersionCurrent())
         return false;
-    // One slot: a second staging while an upload runs would give the running
-    // upload's completion another record's values.
-    if (Busy())
+    if (RefuseWhileBusy())
         return false;
     PendingTableCode = m_tables.SyncTableInfo(table);
     PendingTable = table;
@@ -56,7 +54,7 @@ bool TRecordUpload::StageSyncUpdate(const QString &setList, const QString &id, c
 {
     if (!CheckVersionCurrent())
         return false;
-    if (Busy())
+    if (RefuseWhileBusy())
         return false;
     const QString list = setList.left(setList.size() - 1) + QLatin1Char(' ');
     PendingTableCode = m_tables.SyncTableInfo(table);
@@ -68,6 +66,16 @@ bool TRecordUpload::StageSyncUpdate(const QString &setList, const QString &id, c
     UploadState = StateRunning;
     StartUpload(thNetUpdate, m_updateRun, RequestTag6(),
                 QStringLiteral("id=") + PendingRecordId + UpdateIdMark + PendingSqlText);
+    return true;
+}
+
+bool TRecordUpload::RefuseWhileBusy()
+{
+    // One slot: a second staging while an upload runs would give the running
+    // upload's completion another record's values. The user is told to wait.
+    if (!Busy())
+        return false;
+    m_ctx.ShowMessageToast(PleaseWaitMessage);
     return true;
 }
 

@@ -29,8 +29,13 @@ public:
 
     TRecordUpload(TSyncContext &ctx, TSyncTables &tables, TRequestChannel &channel);
 
+    // Message 123 ("Please wait..."), the toast of a staging refused because
+    // an upload is still running.
+    static constexpr int PleaseWaitMessage = 123;
+
     // values: the VALUES list without ID and UID. False when nothing was
-    // staged: outdated client (message 126) or an upload still running.
+    // staged: outdated client (message 126) or an upload still running
+    // (toast 123).
     bool StageSyncInsert(const QString &values, const QString &table);
     // setList: items "column=value," each with its comma.
     bool StageSyncUpdate(const QString &setList, const QString &id, const QString &table);
@@ -63,6 +68,7 @@ private:
         int attempts = 0;
     };
     bool CheckVersionCurrent();
+    bool RefuseWhileBusy();
     void StartUpload(TWorker &worker, TRun &run, const QString &tag, const QString &payload);
     bool UploadRun(TWorker &worker, TRun &run, bool insert);
     void thNetInstallAfterExecute();

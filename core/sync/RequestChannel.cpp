@@ -4,9 +4,56 @@
 #include "Database.h"
 #include "Platform.h"
 #include "RequestLine.h"
+#include "StatementCheck.h"
 #include "SyncTables.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+// The columns of a user row, in the order the server writes them.
+const QString UserColumns = QStringLiteral("ID,ADI,EMAIL,YETKI,DURUM");
+
+std::optional<QVariant> IntegerValue(const TSqlLiteral &l)
+{
+    if (l.kind == TSqlLiteral::Null)
+        return QVariant();
+    if (const std::optional<qlonglong> n = l.Integer())
+        return QVariant(*n);
+    return std::nullopt;
+}
+
+std::optional<QVariant> TextValue(const TSqlLiteral &l)
+{
+    if (l.kind == TSqlLiteral::Null)
+        return QVariant();
+    if (l.kind == TSqlLiteral::Text)
+        return QVariant(l.TextValue());
+    return std::nullopt;
+}
+
+// One user row of the reply: five literals, an id of 0 or more, two texts
+// and two small integers, as values to bind. Nothing for anything else.
+std::optional<QVariantList> UserRow(const QString &row)
+{
+    const std::optional<QList<TSqlLiteral>> literals = ReadLiteralList(row);
+    if (!literals || literals->size() != UserColumns.count(QLatin1Char(',')) + 1)
+        return std::nullopt;
+    const std::optional<qlonglong> id = literals->at(0).Integer();
+    if (!id || *id < 0)
+        return std::nullopt;
+    const std::optional<QVariant> values[] = {TextValue(literals->at(1)), TextValue(literals->at(2)),
+                                              IntegerValue(literals->at(3)), IntegerValue(literals->at(4))};
+    QVariantList binds{*id};
+    for (const std::optional<QVariant> &v : values) {
+        if (!v)
+            return std::nullopt;
+        binds << *v;
+    }
+    return binds;
+}
+
+} // namespace
 
 TRequestChannel::TRequestChannel(TSyncContext &ctx, TSyncTables &tables)
     : m_ctx(ctx)
@@ -47,6 +94,12 @@ QString TRequestChannel::ConDBGet(const QString &line, bool *replied)
     return result;
 }
 
+void TRequestChannel::ForgetRequest(const QString &line)
+{
+    m_ctx.RecentRequests.removeIf(
+        [&line](const QString &sent) { return sent.compare(line, Qt::CaseInsensitive) == 0; });
+}
+
 QString TRequestChannel::NetGenel(const QString &op, const QString &payload, bool *replied)
 {
     const TRequestLine line{op, RequestTag10(), m_ctx.SessionFID, RequestTag10(),
@@ -77,12 +130,28 @@ void TRequestChannel::GetDBUserNet()
     if (reply.isEmpty() || reply == QLatin1String("0"))
         return;
     static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
-    const QStringList rows = reply.split(lineBreak, Qt::SkipEmptyParts);
-    // Rows with negative ids are this device's own and stay.
-    m_ctx.Db.ExecuteSqlOpen(QStringLiteral("Delete from TUSERS where ID > -1"));
-    for (const QString &row : rows)
-        m_ctx.Db.ExecuteSqlOpen(QStringLiteral("INSERT INTO TUSERS (ID,ADI,EMAIL,YETKI,DURUM) VALUES (")
-                                + row + QLatin1Char(')'));
+    // The whole reply must read as user rows before anything changes.
+    QList<QVariantList> rows;
+    for (const QString &row : reply.split(lineBreak, Qt::SkipEmptyParts)) {
+        const std::optional<QVariantList> values = UserRow(row);
+        if (!values)
+            return;
+        rows << *values;
+    }
+    // Rows with negative ids are this device's own and stay. The old rows
+    // go and the new ones come in one transaction: all of them or none.
+    TDatabase &db = m_ctx.Db;
+    if (!db.BeginTransaction())
+        return;
+    bool written = db.ExecuteSqlOpen(QStringLiteral("Delete from TUSERS where ID > -1")) == SqlOk;
+    const QString insert = QStringLiteral("INSERT INTO TUSERS (") + UserColumns
+        + QStringLiteral(") VALUES (?,?,?,?,?)");
+    for (qsizetype i = 0; written && i < rows.size(); ++i)
+        written = db.ExecuteSqlOpen(insert, rows.at(i)) == SqlOk;
+    if (written)
+        db.CommitTransaction();
+    else
+        db.RollbackTransaction();
 }
 
 void TRequestChannel::ErrorReport(int code, const QString &text)

@@ -22,6 +22,9 @@ public:
     // within the window (nothing sent); "0" after a failure (toast shown).
     // *replied tells whether a reply line came back.
     QString ConDBGet(const QString &line, bool *replied = nullptr);
+    // The line counts as not sent recently: the next ConDBGet of it goes out
+    // even within the duplicate window (a query repeated on purpose).
+    void ForgetRequest(const QString &line);
 
     // A request under the general tag with the session's identity.
     QString NetGenel(const QString &op, const QString &payload, bool *replied = nullptr);
@@ -30,8 +33,10 @@ public:
     QString NetGenelUpdate(const QString &code, const QString &payload);
     // "1" when the server deleted the record.
     QString NetDelete(const QString &table, const QString &id);
-    // Replaces the company's user rows with the server's list; a failed
-    // request changes nothing.
+    // Replaces the company's user rows with the server's list, in one
+    // transaction and only when every row of the reply reads as five literals
+    // of the user columns (values bound, never spliced): a failed request or
+    // a bad reply changes nothing.
     void GetDBUserNet();
     // Tells the server about a failure; the reply is not used.
     void ErrorReport(int code, const QString &text);

@@ -1,10 +1,8 @@
 #include "SyncContext.h"
 
-#include "MessageNumbers.h"
-
-void TSyncContext::ShowNoConnection() const
+void TSyncContext::ShowMessageToast(int n) const
 {
-    const QString text = Message(Msg::NoConnection);
+    const QString text = Message(n);
     if (!text.isEmpty() && Toast)
         Toast(text, 250);
 }

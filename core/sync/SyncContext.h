@@ -1,5 +1,6 @@
 #pragma once
 #include "BuildSettings.h"
+#include "MessageNumbers.h"
 #include "RecordId.h"
 
 #include <QDateTime>
@@ -29,17 +30,24 @@ struct TSyncContext
     int &VersionCurrent;
     QDateTime &LastRequestTime;
     QStringList &RecentRequests;
-    QStringList &DownloadedSql;
-    QStringList &DownloadedChangeNos;
+    // Downloaded statements that failed locally (or were refused) in this run
+    // of the program, compared exactly; one that comes again is skipped.
     QStringList &FailedSyncSql;
     quint16 ServerPort = BuildSettings::SyncPort;
     // The toast of the main window (text, fade interval in ms).
     std::function<void(const QString &text, int fadeMs)> Toast;
+    // The window's sign of a long apply: called between the slices of a
+    // round that applies many changes, and once more with applied == total
+    // when that round has ended (also when it was given up).
+    std::function<void(qsizetype applied, qsizetype total)> ApplyProgress;
 
     // Message n; empty while the language lists are not filled.
     QString Message(int n) const { return MsgList.value(n); }
-    // Toast 183 ("No Internet connection"); nothing while the lists are empty.
-    void ShowNoConnection() const;
+    // Message n as a toast (fade interval 250 ms); nothing while the lists are
+    // empty.
+    void ShowMessageToast(int n) const;
+    // The no-connection toast.
+    void ShowNoConnection() const { ShowMessageToast(Msg::NoConnection); }
 };
 
 // What a worker needs to build its line, copied on the main thread.

@@ -10,8 +10,8 @@ TSyncContext ContextOf(TDMod &d)
 {
     return {d.Platform(),    d.Db,           d.MsgList,         d.SessionFID,
             d.SessionUID,    d.SessionPass,  d.RequestOp,       d.ServerHost,
-            d.VersionCurrent, d.LastRequestTime, d.RecentRequests, d.DownloadedSql,
-            d.DownloadedChangeNos, d.FailedSyncSql, BuildSettings::SyncPort};
+            d.VersionCurrent, d.LastRequestTime, d.RecentRequests, d.FailedSyncSql,
+            BuildSettings::SyncPort};
 }
 } // namespace
 
@@ -21,6 +21,7 @@ TSyncModule::TSyncModule(TDMod &dmod, TSyncStartupNetwork &startup)
     , Discovery(Ctx)
     , Upload(Ctx, Tables, Channel)
     , Round(Ctx)
+    , Places(Ctx)
 {
     g_instance = this;
     startup.Attach(Channel, Discovery);

@@ -1,10 +1,11 @@
 #include "SyncRound.h"
 
-#include "ChangeLine.h"
 #include "DataChannel.h"
 #include "Database.h"
 #include "Platform.h"
 #include "RequestLine.h"
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -15,10 +16,14 @@ int MinuteOfDay(const QTime &t)
     return t.hour() * 60 + t.minute();
 }
 
+// Set before every change of a batch; setting it again replaces it.
+const QString ChangeSavepoint = QStringLiteral("SYNC_CHANGE");
+
 } // namespace
 
-TSyncRound::TSyncRound(TSyncContext &ctx)
-    : LastAutoUploadTime(ctx.Platform.Now().time())
+TSyncRound::TSyncRound(TSyncContext &ctx, QObject *parent)
+    : QObject(parent)
+    , LastAutoUploadTime(ctx.Platform.Now().time())
     , thNetSayi(QStringLiteral("netsay"))
     , thASelect(QStringLiteral("ASelect"))
     , m_ctx(ctx)
@@ -27,6 +32,16 @@ TSyncRound::TSyncRound(TSyncContext &ctx)
     thNetSayi.OnAfterExecute = [this] { thNetSayiAfterExecute(); };
     thASelect.OnRun = [this] { return thASelectRun(); };
     thASelect.OnAfterExecute = [this] { thASelectAfterExecute(); };
+    m_slice.setSingleShot(true);
+    m_slice.setInterval(0);
+    connect(&m_slice, &QTimer::timeout, this, &TSyncRound::ApplySlice);
+}
+
+TSyncRound::~TSyncRound()
+{
+    // A batch cut off half-way is not kept: the next run fetches it again.
+    if (m_inBatch)
+        m_ctx.Db.RollbackTransaction();
 }
 
 TSyncRound::TBatchLimits TSyncRound::BatchLimits(qlonglong missing)
@@ -37,11 +52,10 @@ TSyncRound::TBatchLimits TSyncRound::BatchLimits(qlonglong missing)
 
 void TSyncRound::ALLNetUpload()
 {
-    if (thASelect.Running())
+    if (thASelect.Running() || m_applying)
         return;
     LastChangeNo = m_ctx.Db.QueryScalar(QStringLiteral("SELECT KID FROM TUPDATE WHERE TID=0"));
-    m_ctx.DownloadedSql.clear();
-    m_ctx.DownloadedChangeNos.clear();
+    m_batches.clear();
     if (thNetSayi.Running())
         return;
     m_countIdentity = TLineIdentity::Of(m_ctx);
@@ -80,8 +94,10 @@ bool TSyncRound::thNetSayiRun()
 
 void TSyncRound::thNetSayiAfterExecute()
 {
-    if (!ServerChangeCount.isEmpty() && ServerChangeCount != LastChangeNo)
+    if (!ServerChangeCount.isEmpty() && ServerChangeCount != LastChangeNo && !thASelect.Running())
         thASelect.Start();
+    else
+        emit RoundEnded();
 }
 
 bool TSyncRound::thASelectRun()
@@ -103,59 +119,170 @@ bool TSyncRound::thASelectRun()
     const QString line = TRequestLine{id.RequestOp, RequestTag5(), id.Fid, RequestTag5(),
                                       s, id.Uid, id.Pass}.Text();
     const std::optional<QString> reply = TDataChannel::Exchange(
-        id.Host, id.Port, limits.connectTimeoutMs, line, limits.maxReplyBytes);
-    const TChangeBatch batch = reply ? ParseChangeReply(*reply) : TChangeBatch{{}, false};
-    QStringList statements;
-    QStringList changeNos;
-    qlonglong last = *c;
-    for (const TChangeRecord &record : batch.Records) {
-        if (!record.Statement.isEmpty()) {
-            statements << record.Statement;
-            changeNos << QString::number(record.ChangeNo);
+        id.Host, id.Port, limits.connectTimeoutMs, line, limits.maxReplyBytes, DownloadReplyTimeoutMs);
+    // A failed batch ends the download; what came before it is applied.
+    if (!reply)
+        return false;
+
+    TBatch batch;
+    batch.Highest = *c;
+    QSet<qlonglong> seen;
+    for (const TChangeRecord &record : ParseChangeReply(*reply)) {
+        if (record.ChangeNo != TChangeRecord::NoNumber) {
+            // Asked for the changes after c: one at or below it is applied
+            // already, and one met twice is applied once.
+            if (record.ChangeNo <= *c || seen.contains(record.ChangeNo))
+                continue;
+            seen.insert(record.ChangeNo);
+            batch.Highest = std::max(batch.Highest, record.ChangeNo);
         }
-        // A dropped change is passed over too, so that it cannot hold up
-        // every later round.
-        last = record.ChangeNo;
+        batch.Records << record;
     }
-    const QString next = QString::number(last);
+    const QString next = QString::number(batch.Highest);
     if (!thASelect.RunOnMain([&] {
-            m_ctx.DownloadedSql << statements;
-            m_ctx.DownloadedChangeNos << changeNos;
+            if (!batch.Records.isEmpty())
+                m_batches << batch;
             LastChangeNo = next;
         }))
         return false;
-    return batch.Complete && last != *c && last != b;
+    // On while the server is ahead and the batch brought something new.
+    return batch.Highest > *c && batch.Highest < b;
 }
 
 void TSyncRound::thASelectAfterExecute()
 {
-    const QStringList statements = m_ctx.DownloadedSql;
-    const QStringList changeNos = m_ctx.DownloadedChangeNos;
-    for (qsizetype i = 0; i < statements.size(); ++i) {
-        const QString &statement = statements.at(i);
-        if (statement.isEmpty() || m_ctx.FailedSyncSql.contains(statement, Qt::CaseInsensitive))
-            continue;
-        if (SQLUploadOpen2(statement, changeNos.value(i)) == SqlOk)
-            StoreChangeNo(changeNos.value(i));
+    m_total = 0;
+    for (const TBatch &batch : std::as_const(m_batches))
+        m_total += batch.Records.size();
+    m_applied = 0;
+    m_batch = 0;
+    m_record = 0;
+    m_applying = true;
+    // Every slice, the first too, runs from the event loop.
+    m_slice.start();
+}
+
+void TSyncRound::ApplySlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (m_batch < m_batches.size()) {
+        const TBatch &batch = m_batches.at(m_batch);
+        if (!m_inBatch && !BeginBatch())
+            return GiveUp();
+        while (m_record < batch.Records.size()) {
+            // Another part of the program closed the connection meanwhile:
+            // the transaction is gone, and with it the batch.
+            if (!m_ctx.Db.InTransaction() || !ApplyChange(batch.Records.at(m_record)))
+                return GiveUp();
+            ++m_record;
+            ++m_applied;
+            if (slice.elapsed() >= ApplySliceMs) {
+                ReportProgress();
+                m_slice.start();
+                return;
+            }
+        }
+        if (!FinishBatch(batch))
+            return GiveUp();
+        ++m_batch;
+        m_record = 0;
     }
-    m_ctx.DownloadedSql.clear();
-    m_ctx.DownloadedChangeNos.clear();
+    EndApply();
 }
 
-QString TSyncRound::SQLUploadOpen2(const QString &statement, const QString &changeNo)
+bool TSyncRound::BeginBatch()
 {
-    const QString text = TrimLine(statement);
-    if (text.isEmpty())
-        return SqlFailed;
-    if (m_ctx.Db.ExecuteSqlOpen(text) == SqlOk)
-        return SqlOk;
-    m_ctx.FailedSyncSql << statement;
-    StoreChangeNo(changeNo);
-    return SqlFailed;
+    if (!m_ctx.Db.BeginTransaction())
+        return false;
+    m_inBatch = true;
+    m_batchFailed.clear();
+    m_batchFailedIndex.clear();
+    return true;
 }
 
-void TSyncRound::StoreChangeNo(const QString &changeNo)
+bool TSyncRound::ApplyChange(const TChangeRecord &record)
 {
-    if (const std::optional<qlonglong> n = WholeNumber(changeNo))
-        m_ctx.Db.ExecuteSqlOpen(QStringLiteral("UPDATE TUPDATE SET KID=? where TID=0"), {*n});
+    switch (record.Verdict) {
+    case TChangeVerdict::Dropped:
+        return true;
+    case TChangeVerdict::Refused:
+        Remember(record.Statement);
+        return true;
+    case TChangeVerdict::Apply:
+        break;
+    }
+    const QString &statement = record.Statement;
+    if (RememberedAsFailed(statement) || m_batchFailedIndex.contains(statement))
+        return true;
+    TDatabase &db = m_ctx.Db;
+    if (!db.Savepoint(ChangeSavepoint))
+        return false;
+    if (db.ExecuteSqlOpen(statement) == SqlOk)
+        return true;
+    if (db.LastFailure() == TDbFailure::Database || !db.RollbackToSavepoint(ChangeSavepoint))
+        return false;
+    Remember(statement);
+    return true;
+}
+
+bool TSyncRound::FinishBatch(const TBatch &batch)
+{
+    TDatabase &db = m_ctx.Db;
+    // Never lower: the number only moves forward.
+    if (db.ExecuteSqlOpen(QStringLiteral("UPDATE TUPDATE SET KID=? where TID=0 and (KID is null or KID<?)"),
+                          {batch.Highest, batch.Highest})
+        != SqlOk)
+        return false;
+    m_inBatch = false;
+    if (!db.CommitTransaction())
+        return false;
+    for (const QString &statement : std::as_const(m_batchFailed)) {
+        m_ctx.FailedSyncSql << statement;
+        m_failedIndex.insert(statement);
+    }
+    m_batchFailed.clear();
+    m_batchFailedIndex.clear();
+    return true;
+}
+
+void TSyncRound::GiveUp()
+{
+    if (m_inBatch)
+        m_ctx.Db.RollbackTransaction();
+    m_inBatch = false;
+    m_batchFailed.clear();
+    m_batchFailedIndex.clear();
+    EndApply();
+}
+
+void TSyncRound::EndApply()
+{
+    m_slice.stop();
+    m_batches.clear();
+    m_applying = false;
+    m_applied = m_total;
+    ReportProgress();
+    emit RoundEnded();
+}
+
+void TSyncRound::ReportProgress()
+{
+    if (m_total > ProgressThreshold && m_ctx.ApplyProgress)
+        m_ctx.ApplyProgress(m_applied, m_total);
+}
+
+bool TSyncRound::RememberedAsFailed(const QString &statement)
+{
+    if (m_failedIndex.size() != m_ctx.FailedSyncSql.size())
+        m_failedIndex = QSet<QString>(m_ctx.FailedSyncSql.cbegin(), m_ctx.FailedSyncSql.cend());
+    return m_failedIndex.contains(statement);
+}
+
+void TSyncRound::Remember(const QString &statement)
+{
+    if (RememberedAsFailed(statement) || m_batchFailedIndex.contains(statement))
+        return;
+    m_batchFailed << statement;
+    m_batchFailedIndex.insert(statement);
 }

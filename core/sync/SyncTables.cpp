@@ -69,21 +69,36 @@ QString SyncTypeCode(const QString &table)
     return t ? QString::number(t->Code) : QString();
 }
 
+namespace {
+
+const std::array<std::pair<const char *, const char *>, 7> GeneralTables{{
+    {"0", "TYER"},
+    {"1", "TMESAJ"},
+    {"2", "TDESTEK"},
+    {"5", "TRESIM"},
+    {"6", "TSORULAR"},
+    {"7", "KASAHESAP"},
+    {"9", "ZAYARLAR"},
+}};
+
+} // namespace
+
 QString GeneralTableByCode(const QString &code)
 {
-    static const std::array<std::pair<const char *, const char *>, 7> General{{
-        {"0", "TYER"},
-        {"1", "TMESAJ"},
-        {"2", "TDESTEK"},
-        {"5", "TRESIM"},
-        {"6", "TSORULAR"},
-        {"7", "KASAHESAP"},
-        {"9", "ZAYARLAR"},
-    }};
-    for (const auto &[c, table] : General)
+    for (const auto &[c, table] : GeneralTables)
         if (code == QLatin1String(c))
             return QString::fromLatin1(table);
     return {};
+}
+
+bool IsSyncRegistryTable(const QString &upperName)
+{
+    if (ByName(upperName))
+        return true;
+    for (const auto &entry : GeneralTables)
+        if (upperName == QLatin1String(entry.second))
+            return true;
+    return false;
 }
 
 QString TSyncTables::SyncTableInfo(const QString &table)

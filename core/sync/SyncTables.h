@@ -32,6 +32,12 @@ QString SyncTypeCode(const QString &table);
 // Shared table behind a general table code ("0".."9"); empty for any other.
 QString GeneralTableByCode(const QString &code);
 
+// True for the tables that downloaded changes may write: the eight record
+// tables and the general tables (upper-case names). The version row, the
+// change counters, the users and the engine's own tables are never among
+// them.
+bool IsSyncRegistryTable(const QString &upperName);
+
 // The table that the record frame in front works on, and the columns a
 // record of it travels in. Main thread only.
 class TSyncTables

@@ -1,4 +1,5 @@
-/* Lists and reports read by the program. All read only.
+/* Lists and reports read by the program. All read only. Written so that the
+   upgrade can run this script again on an existing file.
 
    Dates: "from" and "to" are whole days, both included. A text argument is
    applied with LIKE to upper-cased columns; the program upper-cases it.
@@ -22,7 +23,7 @@
 SET TERM ^ ;
 
 /* 'dd.mm.yyyy hh:nn:ss' */
-CREATE FUNCTION TARIH_METIN (T TIMESTAMP)
+CREATE OR ALTER FUNCTION TARIH_METIN (T TIMESTAMP)
 RETURNS VARCHAR(19)
 AS
 BEGIN
@@ -34,14 +35,14 @@ BEGIN
     || LPAD(CAST(FLOOR(EXTRACT(SECOND FROM T)) AS INTEGER), 2, '0');
 END^
 
-CREATE FUNCTION CARI_ISLEMTIPI (CID SMALLINT)
+CREATE OR ALTER FUNCTION CARI_ISLEMTIPI (CID SMALLINT)
 RETURNS SMALLINT
 AS
 BEGIN
   RETURN CASE CID WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 5 ELSE 0 END;
 END^
 
-CREATE FUNCTION CARI_DURUM (CID SMALLINT, TTARIH TIMESTAMP, TARIH2 TIMESTAMP)
+CREATE OR ALTER FUNCTION CARI_DURUM (CID SMALLINT, TTARIH TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS SMALLINT
 AS
 BEGIN
@@ -53,7 +54,7 @@ BEGIN
 END^
 
 /* Texts of the lists, Turkish for language 1, English otherwise. */
-CREATE FUNCTION LISTE_METIN (DIL SMALLINT, KOD SMALLINT)
+CREATE OR ALTER FUNCTION LISTE_METIN (DIL SMALLINT, KOD SMALLINT)
 RETURNS VARCHAR(20)
 AS
 BEGIN
@@ -63,7 +64,7 @@ BEGIN
 END^
 
 /* A rental's balance from its entries: collections minus debits. */
-CREATE PROCEDURE KIRA_ODEME (KIRAID INTEGER)
+CREATE OR ALTER PROCEDURE KIRA_ODEME (KIRAID INTEGER)
 RETURNS (BAKIYE NUMERIC(15, 2), TAHSIL NUMERIC(15, 2))
 AS
 BEGIN
@@ -73,23 +74,24 @@ BEGIN
     INTO :BAKIYE, :TAHSIL;
 END^
 
-/* The rental list of a range, by what has to happen next (D):
+/* The rows of the rental list of a range, unordered (KIRALIKBUL below orders
+   them), by what has to happen next (D):
    0 pre-reservations, 1 reservations, 2 cars out, 3 cars overdue (planned
    return passed), 4 cars due back within the range, 5 returned and paid,
    6 cancelled, 7 returned and still owing. Groups 3 and 7 are listed whatever
    the range's start, since they need doing now; the others when the rental
    touches the range (5 when it was returned within it). TARIH is the moment
    the group is about: the start for 0, 1, 2 and 6, the planned return for 3
-   and 4, the return for 5 and 7. TID is the payment state from the rental's
-   account: -1 nothing collected and money owed, 1 partly paid, 2 settled. */
-CREATE PROCEDURE KIRALIKBUL (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
+   and 4, the return for 5 and 7; BASLA the rental's start. TID is the
+   payment state from the rental's account: -1 nothing collected and money
+   owed, 1 partly paid, 2 settled. */
+CREATE OR ALTER PROCEDURE KIRALIK_SATIRLAR (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
-         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT)
+         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT, BASLA TIMESTAMP)
 AS
   DECLARE T1 TIMESTAMP;
   DECLARE T2 TIMESTAMP;
   DECLARE SIMDI TIMESTAMP;
-  DECLARE BASLA TIMESTAMP;
   DECLARE PLANLI TIMESTAMP;
   DECLARE DONUS TIMESTAMP;
   DECLARE BAKIYE NUMERIC(15, 2);
@@ -107,7 +109,6 @@ BEGIN
       WHERE (K.TARIH1 < :T2 AND COALESCE(IIF(K.DURUM IN (3, 4), K.TTARIH, K.TARIH2), K.TARIH1) >= :T1)
          OR (K.DURUM = 2 AND K.TARIH2 < :SIMDI)
          OR (K.DURUM IN (3, 4) AND COALESCE(K.TTARIH, K.TARIH2) < :T2)
-      ORDER BY K.TARIH1, K.ID
       INTO :ID, :DURUM, :BASLA, :PLANLI, :DONUS, :ADI, :ARABA, :SAHIBI
   DO
   BEGIN
@@ -146,11 +147,27 @@ BEGIN
   END
 END^
 
+/* The rental list: it walks the rows and starts a group with its header at
+   every change of D, so the rows come group by group in the order of the
+   groups (D 0 to 7), each group by the rentals' start. */
+CREATE OR ALTER PROCEDURE KIRALIKBUL (TARIH1 TIMESTAMP, TARIH2 TIMESTAMP)
+RETURNS (ID INTEGER, TARIH TIMESTAMP, ADI VARCHAR(50), ARABA VARCHAR(80),
+         SAHIBI SMALLINT, D INTEGER, TID SMALLINT, DURUM SMALLINT)
+AS
+BEGIN
+  FOR SELECT ID, TARIH, ADI, ARABA, SAHIBI, D, TID, DURUM
+      FROM KIRALIK_SATIRLAR (:TARIH1, :TARIH2)
+      ORDER BY D, BASLA, ID
+      INTO :ID, :TARIH, :ADI, :ARABA, :SAHIBI, :D, :TID, :DURUM
+  DO
+    SUSPEND;
+END^
+
 /* A customer's statement (MID, Null, Null: every line; MID, 1, Null: the
    settled lines) or a rental's (MID, 1, rental id: the settled lines entered
    for the rental and its debit, whoever the customer). Lines in time order,
    then the balance line. */
-CREATE PROCEDURE MUSCARIRAPOR (MID INTEGER, TUR SMALLINT, KID INTEGER)
+CREATE OR ALTER PROCEDURE MUSCARIRAPOR (MID INTEGER, TUR SMALLINT, KID INTEGER)
 RETURNS (ID INTEGER, STARIH TIMESTAMP, ACIKLAMA VARCHAR(100), ISLEMTIPI SMALLINT,
          ALACAK NUMERIC(15, 2), BORC NUMERIC(15, 2), GTUTAR NUMERIC(15, 2),
          DURUM SMALLINT)
@@ -165,7 +182,8 @@ AS
   DECLARE SAYI INTEGER = 0;
   DECLARE SON TIMESTAMP;
 BEGIN
-  FOR SELECT C.ID, COALESCE(C.TARIH2, C.TARIH1), C.TARIH2, C.NOTU, C.CID, COALESCE(C.MEBLA, 0), C.TTARIH
+  FOR SELECT C.ID, COALESCE(C.TARIH2, C.TARIH1), C.TARIH2,
+             LEFT(TURETILEN_METIN(C.ID, C.UID, C.KID, C.NOTU), 100), C.CID, COALESCE(C.MEBLA, 0), C.TTARIH
       FROM CARI C
       WHERE ((:KID IS NULL AND C.MID = :MID)
           OR (:KID IS NOT NULL AND (C.KID = :KID OR C.KID = -:KID) AND C.UID IS DISTINCT FROM -3))
@@ -210,7 +228,7 @@ END^
    T 3 the scheduled collections and open fines, T 4 the scheduled payments,
    due within the range. ARA ("%text%" or empty) filters customers by name,
    code, phone or tax number; DIL names a fine's line. */
-CREATE PROCEDURE MUSCARI (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100), DIL SMALLINT)
+CREATE OR ALTER PROCEDURE MUSCARI (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100), DIL SMALLINT)
 RETURNS (ID INTEGER, MID INTEGER, ADI VARCHAR(100), TARIH TIMESTAMP,
          MEBLA NUMERIC(15, 2), DURUM SMALLINT, T SMALLINT)
 AS
@@ -247,6 +265,8 @@ BEGIN
       FROM CARI C LEFT JOIN MUSTERI M ON M.ID = C.MID
       WHERE C.CID IN (3, 4) AND C.TTARIH IS NULL
         AND C.TARIH2 >= :T1 AND C.TARIH2 < :T2
+        /* The same for the index of the entries by date. */
+        AND COALESCE(C.TARIH2, C.TARIH1) >= :T1 AND COALESCE(C.TARIH2, C.TARIH1) < :T2
         AND (:ARA IS NULL OR UPPER(M.ADI) LIKE :ARA OR UPPER(M.KODU) LIKE :ARA
              OR M.CEP1 LIKE :ARA OR M.CEP2 LIKE :ARA OR M.TC LIKE :ARA)
       ORDER BY C.CID, C.TARIH2, C.ID
@@ -264,7 +284,7 @@ END^
 /* Month by month (one row per ZTARIH row within the range): TAHSILAT the
    collections of the month, KALAN the scheduled collections and open fines
    falling due in it, TOPLAM their sum. */
-CREATE PROCEDURE CARIAYLIK (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE CARIAYLIK (TARIH1 DATE, TARIH2 DATE)
 RETURNS (GUN INTEGER, AY INTEGER, YIL INTEGER, TAHSILAT NUMERIC(15, 2),
          KALAN NUMERIC(15, 2), TOPLAM NUMERIC(15, 2))
 AS
@@ -287,6 +307,8 @@ BEGIN
       INTO :TAHSILAT;
     SELECT COALESCE(SUM(C.MEBLA), 0) FROM CARI C
       WHERE C.CID = 3 AND C.TTARIH IS NULL AND C.TARIH2 >= :M1 AND C.TARIH2 < :M2
+        /* The same for the index of the entries by date. */
+        AND COALESCE(C.TARIH2, C.TARIH1) >= :M1 AND COALESCE(C.TARIH2, C.TARIH1) < :M2
       INTO :KALAN;
     TOPLAM = TAHSILAT + KALAN;
     SUSPEND;
@@ -295,7 +317,7 @@ END^
 
 /* Every account line of the range in time order; GTUTAR is the customer's
    balance after the line. */
-CREATE PROCEDURE CARIAYLIKRAPOR (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE CARIAYLIKRAPOR (TARIH1 DATE, TARIH2 DATE)
 RETURNS (ID INTEGER, STARIH TIMESTAMP, ACIKLAMA VARCHAR(100), ISLEMTIPI SMALLINT,
          ALACAK NUMERIC(15, 2), BORC NUMERIC(15, 2), GTUTAR NUMERIC(15, 2),
          DURUM SMALLINT)
@@ -307,7 +329,8 @@ AS
   DECLARE MID INTEGER;
 BEGIN
   FOR SELECT C.ID, COALESCE(C.TARIH2, C.TARIH1), C.TARIH2,
-             LEFT(TRIM(COALESCE(M.ADI, '') || ' ' || COALESCE(C.NOTU, '')), 100),
+             LEFT(TRIM(COALESCE(M.ADI, '') || ' '
+                       || COALESCE(TURETILEN_METIN(C.ID, C.UID, C.KID, C.NOTU), '')), 100),
              C.CID, COALESCE(C.MEBLA, 0), C.TTARIH, C.MID
       FROM CARI C LEFT JOIN MUSTERI M ON M.ID = C.MID
       WHERE COALESCE(C.TARIH2, C.TARIH1) >= CAST(:TARIH1 AS TIMESTAMP)
@@ -333,7 +356,7 @@ END^
 /* Net movement of every cash account in the range: what came in more than
    went out in GIRIS, or the other way round in CIKIS; 0 and 0 for an
    account without movements. */
-CREATE PROCEDURE KASABLANCO (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE KASABLANCO (TARIH1 DATE, TARIH2 DATE)
 RETURNS (HID INTEGER, GIRIS NUMERIC(15, 2), CIKIS NUMERIC(15, 2))
 AS
   DECLARE N NUMERIC(15, 2);
@@ -361,7 +384,7 @@ END^
    SIN the movement (in positive, out negative), SOUT what went out; CID the
    account kind. Then the total row, ID -1, with all in (SIN) and all out
    (SOUT). */
-CREATE PROCEDURE KASARAPORUYID (GUN DATE, UID INTEGER)
+CREATE OR ALTER PROCEDURE KASARAPORUYID (GUN DATE, UID INTEGER)
 RETURNS (ID INTEGER, CID SMALLINT, FID SMALLINT, STR VARCHAR(120),
          SIN NUMERIC(15, 2), SOUT NUMERIC(15, 2), DURUM SMALLINT)
 AS
@@ -376,7 +399,8 @@ AS
 BEGIN
   FOR SELECT K.ID, K.KID, K.UID, COALESCE(K.GIRIS, 0), COALESCE(K.CIKIS, 0),
              COALESCE(H.TID, K.CID, 0),
-             LEFT(COALESCE(H.HESAPAD, '') || ': ' || COALESCE(K.NOTU, ''), 120)
+             LEFT(COALESCE(H.HESAPAD, '') || ': '
+                  || COALESCE(TURETILEN_METIN(K.ID, K.UID, K.KID, K.NOTU), ''), 120)
       FROM KASA K LEFT JOIN KASAHESAP H ON H.ID = K.HID
       WHERE K.TARIH >= CAST(:GUN AS TIMESTAMP) AND K.TARIH < CAST(:GUN + 1 AS TIMESTAMP)
       ORDER BY H.HESAPAD, K.HID, K.TARIH, K.ID
@@ -418,7 +442,7 @@ BEGIN
   END
 END^
 
-CREATE PROCEDURE KASARAPORUY (GUN DATE)
+CREATE OR ALTER PROCEDURE KASARAPORUY (GUN DATE)
 RETURNS (ID INTEGER, CID SMALLINT, FID SMALLINT, STR VARCHAR(120),
          SIN NUMERIC(15, 2), SOUT NUMERIC(15, 2), DURUM SMALLINT)
 AS
@@ -430,26 +454,28 @@ BEGIN
 END^
 
 /* The cash book of an account, oldest first, MEBLA the balance after each
-   movement. A generated movement's text names its kind in the language DIL. */
-CREATE PROCEDURE KASADEFTERHESAP (HID INTEGER, DIL SMALLINT)
+   movement. A generated movement's text names its kind in the language DIL
+   and what it comes from. */
+CREATE OR ALTER PROCEDURE KASADEFTERHESAP (HID INTEGER, DIL SMALLINT)
 RETURNS (ID INTEGER, TARIH TIMESTAMP, METIN VARCHAR(120), CIKIS NUMERIC(15, 2),
          GIRIS NUMERIC(15, 2), MEBLA NUMERIC(15, 2), DURUM SMALLINT)
 AS
   DECLARE KUID INTEGER;
-  DECLARE NOTU VARCHAR(50);
+  DECLARE NOTU VARCHAR(300);
 BEGIN
   MEBLA = 0;
-  FOR SELECT K.ID, K.TARIH, K.NOTU, COALESCE(K.GIRIS, 0), COALESCE(K.CIKIS, 0), K.UID
+  FOR SELECT K.ID, K.TARIH, TURETILEN_METIN(K.ID, K.UID, K.KID, K.NOTU),
+             COALESCE(K.GIRIS, 0), COALESCE(K.CIKIS, 0), K.UID
       FROM KASA K WHERE K.HID = :HID
       ORDER BY K.TARIH, K.ID
       INTO :ID, :TARIH, :NOTU, :GIRIS, :CIKIS, :KUID
   DO
   BEGIN
-    METIN = NOTU;
+    METIN = LEFT(NOTU, 120);
     IF (ID < 0) THEN
-      METIN = TRIM(COALESCE(LISTE_METIN(DIL, CASE WHEN KUID = -6 THEN 3
-                                            WHEN CIKIS > GIRIS THEN 2 ELSE 1 END), '')
-                   || ': ' || COALESCE(NOTU, ''));
+      METIN = LEFT(TRIM(COALESCE(LISTE_METIN(DIL, CASE WHEN KUID = -6 THEN 3
+                                                 WHEN CIKIS > GIRIS THEN 2 ELSE 1 END), '')
+                        || ': ' || COALESCE(NOTU, '')), 120);
     MEBLA = MEBLA + GIRIS - CIKIS;
     DURUM = IIF(CIKIS > GIRIS, 1, 2);
     SUSPEND;
@@ -459,7 +485,7 @@ END^
 /* The days a rental keeps its car busy: from its start to its return, the
    planned one while not returned; a car that is overdue stays busy until
    today. */
-CREATE FUNCTION KIRA_BITIS (DURUM SMALLINT, TARIH2 TIMESTAMP, TTARIH TIMESTAMP)
+CREATE OR ALTER FUNCTION KIRA_BITIS (DURUM SMALLINT, TARIH2 TIMESTAMP, TTARIH TIMESTAMP)
 RETURNS DATE
 AS
 BEGIN
@@ -476,7 +502,7 @@ END^
    GUN is the state (0..4) of the rental holding the car that day; of two on
    one day, the one out, then reserved, pre-reserved, returned. SAYI is the
    number of cars. At most 400 days. */
-CREATE PROCEDURE KIRALAMARAPOR (TARIH1 DATE, TARIH2 DATE)
+CREATE OR ALTER PROCEDURE KIRALAMARAPOR (TARIH1 DATE, TARIH2 DATE)
 RETURNS (PLAKA VARCHAR(20), TARIH DATE, AID INTEGER, SIRA INTEGER, GUN VARCHAR(10),
          SAYI INTEGER)
 AS
@@ -532,7 +558,7 @@ END^
    (its plate, or its id) or of all ('0' or empty). METIN: the start and the
    end as 'dd.mm.yyyy hh:nn:ss', ' ---- ' between them, then ' ' and the
    customer. */
-CREATE PROCEDURE KIRALAMARAPORDETAY (TARIH1 DATE, TARIH2 DATE, ARABA VARCHAR(20))
+CREATE OR ALTER PROCEDURE KIRALAMARAPORDETAY (TARIH1 DATE, TARIH2 DATE, ARABA VARCHAR(20))
 RETURNS (ID INTEGER, MODEL VARCHAR(50), PLAKA VARCHAR(20), DURUM SMALLINT,
          METIN VARCHAR(120))
 AS
@@ -564,7 +590,7 @@ END^
 
 /* Fines of the range, newest first, matching the text in car, plate,
    customer or note. */
-CREATE PROCEDURE CEZABUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE CEZABUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
 RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH TIMESTAMP, TUTUR NUMERIC(15, 2),
          MUS VARCHAR(50))
 AS
@@ -586,7 +612,7 @@ END^
 
 /* Policies expiring in the range that are not hidden, soonest first,
    matching the text in car, plate or note. */
-CREATE PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
 RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH DATE, DURUM SMALLINT)
 AS
 BEGIN
@@ -604,7 +630,7 @@ BEGIN
 END^
 
 /* Customers whose name, code or a phone matches the pattern, by name. */
-CREATE PROCEDURE MUSBUL (ARA VARCHAR(100))
+CREATE OR ALTER PROCEDURE MUSBUL (ARA VARCHAR(100))
 RETURNS (MID INTEGER, ADI VARCHAR(50), KODU VARCHAR(20), CEP VARCHAR(20))
 AS
 BEGIN
@@ -625,7 +651,7 @@ END^
    it may be deleted. Rows the database made itself go with their origin and
    do not count; they are themselves never deleted by hand (1). Transfers are
    counted once their table exists. */
-CREATE PROCEDURE KAYITNO (TAB SMALLINT, ID INTEGER)
+CREATE OR ALTER PROCEDURE KAYITNO (TAB SMALLINT, ID INTEGER)
 RETURNS (DURUM INTEGER)
 AS
   DECLARE N INTEGER;
@@ -635,7 +661,7 @@ BEGIN
   SUTUN = NULL;
   IF (TAB = 1) THEN
   BEGIN
-    SELECT COUNT(*) FROM CARI C WHERE C.ID > 0 AND C.KID = :ID INTO :DURUM;
+    SELECT COUNT(*) FROM CARI C WHERE C.KID = :ID AND C.ID + 0 > 0 INTO :DURUM;
     SUTUN = 'RID = ?';
   END
   ELSE IF (TAB = 2) THEN
@@ -649,7 +675,7 @@ BEGIN
   ELSE IF (TAB = 3) THEN
   BEGIN
     SELECT (SELECT COUNT(*) FROM KIRALAMA K WHERE K.MID = :ID)
-         + (SELECT COUNT(*) FROM CARI C WHERE C.MID = :ID AND C.ID > 0)
+         + (SELECT COUNT(*) FROM CARI C WHERE C.MID = :ID AND C.ID + 0 > 0)
          + (SELECT COUNT(*) FROM ARABACEZA F WHERE F.MID = :ID)
       FROM RDB$DATABASE INTO :DURUM;
     SUTUN = 'MID = ? OR KID = ? OR OID = ?';
@@ -673,5 +699,3 @@ BEGIN
 END^
 
 SET TERM ; ^
-
-COMMIT;

@@ -46,6 +46,11 @@ public:
         return Exec(QStringLiteral("UPDATE KASAHESAP SET HESAP=?, HESAPAD=?, TID=? WHERE ID=?"),
                     {code, name, kind, id});
     }
+    // The office cash (1), a bank account (2) and a card account (3).
+    bool ThreeAccounts()
+    {
+        return Account(1, "K", "Office", 0) && Account(2, "B", "Bank", 1) && Account(3, "C", "Card", 2);
+    }
     bool Rental(int id, int customer, int car, const QDateTime &start, const QDateTime &end,
                 double daily, int state, double extras = 0, double oneOff = 0,
                 double insurance = 0, double discount = 0)

@@ -74,9 +74,15 @@ private:
             break;
         case A::NeverAnswer:
             break;
-        case A::OverLongLine:
-            Write(socket, *codec, QString(action.length, QLatin1Char('x')));
+        case A::OverLongLine: {
+            // In pieces, so that a line of any length costs the server little
+            // memory (the compressed bytes of repeated text are few).
+            const int piece = 1 << 20;
+            for (int sent = 0; sent < action.length; sent += piece)
+                socket->write(codec->Encode(QString(std::min(piece, action.length - sent), QLatin1Char('x'))));
+            socket->write(codec->Encode(QStringLiteral("\r\n")));
             break;
+        }
         }
     }
 
@@ -209,9 +215,104 @@ QStringList TFakeSyncServer::ChangeLog(const QString &company) const
 int TFakeSyncServer::AddChange(const QString &company, int kind, int tableCode, const QString &data)
 {
     QMutexLocker locker(&m_lock);
+    return LogChange(company, kind, tableCode, data);
+}
+
+namespace {
+
+// One journal field: backslashes, tabs and line breaks written as escapes.
+QString Escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString Unescaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = text.at(++i);
+        out += e == QLatin1Char('t') ? QLatin1Char('\t')
+            : e == QLatin1Char('r')  ? QLatin1Char('\r')
+            : e == QLatin1Char('n')  ? QLatin1Char('\n')
+                                     : e;
+    }
+    return out;
+}
+
+const QString ChangeEntry = QStringLiteral("change");
+const QString IdEntry = QStringLiteral("id");
+
+} // namespace
+
+bool TFakeSyncServer::SetStateFile(const QString &path)
+{
+    QMutexLocker locker(&m_lock);
+    m_stateFile.close();
+    QFile in(path);
+    if (in.exists()) {
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        while (!in.atEnd()) {
+            QString line = QString::fromUtf8(in.readLine());
+            if (line.endsWith(QLatin1Char('\n')))
+                line.chop(1);
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 3)
+                continue;
+            const QString key = Unescaped(fields.at(1));
+            const QString value = Unescaped(fields.at(2));
+            if (fields.at(0) == ChangeEntry)
+                m_changeLog[key] << value;
+            else if (fields.at(0) == IdEntry)
+                m_nextId[key] = std::max(m_nextId.value(key), value.toInt());
+        }
+    }
+    m_stateFile.setFileName(path);
+    return m_stateFile.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void TFakeSyncServer::Journal(const QString &entry, const QString &key, const QString &value)
+{
+    if (!m_stateFile.isOpen())
+        return;
+    m_stateFile.write((entry + QLatin1Char('\t') + Escaped(key) + QLatin1Char('\t') + Escaped(value)
+                       + QLatin1Char('\n')).toUtf8());
+    m_stateFile.flush();
+}
+
+int TFakeSyncServer::LogChange(const QString &company, int kind, int tableCode, const QString &data)
+{
     QStringList &log = m_changeLog[company];
     log << ChangeLine(kind, tableCode, int(log.size()) + 1, data);
+    Journal(ChangeEntry, company, log.last());
     return int(log.size());
+}
+
+int TFakeSyncServer::IssueId(const QString &key)
+{
+    const int id = ++m_nextId[key];
+    Journal(IdEntry, key, QString::number(id));
+    return id;
 }
 
 QString TFakeSyncServer::ChangeLine(int kind, int tableCode, int changeNo, const QString &data)
@@ -244,9 +345,9 @@ TFakeSyncServer::TAction TFakeSyncServer::Answer(const QString &line)
 
 std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
 {
-    QStringList &log = m_changeLog[r.Company];
+    const QStringList &log = m_changeLog[r.Company];
     const auto logChange = [&](int kind, int code, const QString &data) {
-        log << ChangeLine(kind, code, int(log.size()) + 1, data);
+        LogChange(r.Company, kind, code, data);
     };
     switch (r.Operation()) {
     case TOperation::CountRequest:
@@ -262,7 +363,7 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         const TSyncTable *table = SyncTableByServerKey(r.Key);
         if (!table)
             return QStringLiteral("0,0");
-        const int id = ++m_nextId[r.Company + QLatin1Char('/') + QLatin1String(table->Name)];
+        const int id = IssueId(r.Company + QLatin1Char('/') + QLatin1String(table->Name));
         logChange(0, table->Code, QString::number(id) + QLatin1Char(',') + r.Payload
                                       + QLatin1Char(',') + r.User);
         return QString::number(id) + QStringLiteral(",1");
@@ -290,6 +391,6 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
         return QStringLiteral("1");
     default:
-        return std::nullopt;
+        return m_accounts.Reply(r);
     }
 }

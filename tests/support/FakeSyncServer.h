@@ -1,6 +1,8 @@
 #pragma once
+#include "FakeAccounts.h"
 #include "RequestLine.h"
 
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -59,6 +61,12 @@ public:
     void SetRealMode(bool on);
     // Changes per download reply in real mode.
     void SetBatchSize(int changes);
+    // Real mode's memory in a file of its own: every logged change and every
+    // issued id is appended to it as it happens, and what the file holds is
+    // read back here, so that a server started again on the same file goes
+    // on where the last one stopped (the next id, the change numbers). False
+    // when the file cannot be read or opened for writing.
+    bool SetStateFile(const QString &path);
 
     // Every decoded request line, in the order received.
     QStringList Lines() const;
@@ -67,6 +75,10 @@ public:
     QList<TRequestLine> Requests(TOperation op) const;
     int Connections() const;
     void ClearRecords();
+
+    // Real mode's companies and users (registration, approval, login check,
+    // restore, the user and country lists).
+    TFakeAccounts &Accounts() { return m_accounts; }
 
     // Real mode: the company's change lines as served by the download.
     QStringList ChangeLog(const QString &company) const;
@@ -83,6 +95,10 @@ private:
     // Decides the answer to a line (server thread).
     TAction Answer(const QString &line);
     std::optional<QString> RealReply(const TRequestLine &request);
+    // Real mode's state, each change written to the state file (locked).
+    int LogChange(const QString &company, int kind, int tableCode, const QString &data);
+    int IssueId(const QString &key);
+    void Journal(const QString &entry, const QString &key, const QString &value);
 
     mutable QMutex m_lock;
     QStringList m_lines;
@@ -95,6 +111,8 @@ private:
     int m_batchSize = 20;
     QMap<QString, QStringList> m_changeLog;     // company -> change lines
     QMap<QString, int> m_nextId;                // company + table -> last id
+    QFile m_stateFile;
+    TFakeAccounts m_accounts;
 
     quint16 m_port = 0;
     std::unique_ptr<QThread> m_thread;

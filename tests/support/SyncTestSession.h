@@ -19,13 +19,14 @@ public:
     TSyncTestSession(TDatabase &db, quint16 port)
         : Ctx{Platform,       db,           MsgList,         SessionFID,
               SessionUID,     SessionPass,  RequestOp,       ServerHost,
-              VersionCurrent, LastRequestTime, RecentRequests, DownloadedSql,
-              DownloadedChangeNos, FailedSyncSql, port, {}}
+              VersionCurrent, LastRequestTime, RecentRequests, FailedSyncSql,
+              port, {}, {}}
     {
         for (int i = 0; i < 200; ++i)
             MsgList << QStringLiteral("message %1").arg(i);
         MsgList[33] = QStringLiteral("Error! Register has not been completed");
         MsgList[80] = QStringLiteral("An error has been explored in the process");
+        MsgList[123] = QStringLiteral("Please wait...");
         MsgList[126] = QStringLiteral("Please Update New Version");
         MsgList[183] = QStringLiteral("No Internet connection");
         LastRequestTime = Platform.now.addSecs(-3600);
@@ -44,8 +45,6 @@ public:
     int VersionCurrent = -1;
     QDateTime LastRequestTime;
     QStringList RecentRequests;
-    QStringList DownloadedSql;
-    QStringList DownloadedChangeNos;
     QStringList FailedSyncSql;
     QStringList Toasts;
     TSyncContext Ctx;
@@ -59,16 +58,11 @@ public:
     }
 };
 
-// Runs a synchronisation round to its end: the count, then the download
-// when the count started one.
-inline bool RunRound(TSyncRound &round)
+// Runs a synchronisation round to its end: the count, the download when the
+// count started one, and the apply of what came.
+inline bool RunRound(TSyncRound &round, int timeoutMs = 30000)
 {
-    QSignalSpy counted(&round.thNetSayi, &TWorker::Finished);
+    QSignalSpy ended(&round, &TSyncRound::RoundEnded);
     round.ALLNetUpload();
-    if (!counted.wait(10000))
-        return false;
-    if (!round.thASelect.Running())
-        return true;
-    QSignalSpy downloaded(&round.thASelect, &TWorker::Finished);
-    return downloaded.wait(20000);
+    return ended.wait(timeoutMs);
 }

@@ -1,18 +1,21 @@
 #pragma once
 #include "Database.h"
+#include "SchemaUpgrade.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
 
 // A copy of the shipped database file in a temporary folder of its own,
-// brought to the asked schema version: 10 is the file as it ships, 20 the
-// current schema; 13 and 14 are files of releases between (the release-10
-// schema with that version row), 15 and 19 files upgraded that far.
+// brought to the asked schema version (the upgrade runs once per version and
+// test program; every test gets a copy of its result): 10 is the file as it ships,
+// CurrentSchemaVersion the current schema; 13 and 14 are files of releases
+// between (the release-10 schema with that version row), 15 to 21 files
+// upgraded that far.
 class TTestDatabase
 {
 public:
-    explicit TTestDatabase(int version = 20);
+    explicit TTestDatabase(int version = CurrentSchemaVersion);
     ~TTestDatabase();
 
     bool IsValid() const { return m_valid; }

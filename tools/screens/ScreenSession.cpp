@@ -5,6 +5,8 @@
 #include "Program.h"
 #include "RecordFrame.h"
 #include "anaFrm.h"
+#include "frmLogin.h"
+#include "ui_frmLogin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,10 @@
 #include <QTextStream>
 
 namespace {
+
+// The demo company's owner.
+constexpr const char *OwnerEmail = "owner@demo.example";
+constexpr const char *OwnerPassword = "demo-2026";
 
 QTextStream &Console()
 {
@@ -35,6 +41,7 @@ TScreenPlatform::TScreenPlatform(const QString &folder, const QLocale &locale)
 
 QDateTime TScreenPlatform::Now() const { return m_machine->Now(); }
 quint32 TScreenPlatform::Random(quint32 bound) { return m_machine->Random(bound); }
+QByteArray TScreenPlatform::RandomBytes(int n) { return m_machine->RandomBytes(n); }
 QString TScreenPlatform::MachineId() const { return m_machine->MachineId(); }
 bool TScreenPlatform::HasCpuId() const { return m_machine->HasCpuId(); }
 std::array<quint32, 4> TScreenPlatform::CpuIdLeaf1() const { return m_machine->CpuIdLeaf1(); }
@@ -56,6 +63,12 @@ void TScreenPlatform::AskYesNo(const QString &text, std::function<void(bool)> an
     Console() << "the program asks (answered yes): " << text << Qt::endl;
     if (answer)
         answer(true);
+}
+
+QString TScreenPlatform::ChooseFileToOpen(const QString &filter)
+{
+    Console() << "the program asked for a file (" << filter << "), none chosen" << Qt::endl;
+    return {};
 }
 
 // --- The session ------------------------------------------------------------
@@ -113,6 +126,20 @@ bool TScreenSession::Start()
         Console() << "the sync server cannot listen" << Qt::endl;
         return false;
     }
+    // The company and its owner as a registration leaves them on the
+    // server; this device is new to them.
+    TFakeAccounts::TCompany company;
+    company.Name = QStringLiteral("Quelvarin Demo Rentals");
+    company.Owner = QStringLiteral("Demo Owner");
+    company.Email = QString::fromLatin1(OwnerEmail);
+    TFakeAccounts::TUser owner;
+    owner.Fid = m_server.Accounts().AddCompany(company);
+    owner.Name = company.Owner;
+    owner.Email = company.Email;
+    owner.Yetki = 10;
+    owner.Durum = 1;
+    m_server.Accounts().AddUser(owner, QString::fromLatin1(OwnerPassword));
+
     m_program = std::make_unique<TProgram>(*m_platform, m_server.Port());
     Tafrm &w = Window();
     w.resize(772, 812);
@@ -123,10 +150,26 @@ bool TScreenSession::Start()
         Console() << "the login did not come" << Qt::endl;
         return false;
     }
-    // Until the login frame is built its stand-in hands over with its arrow.
-    auto *arrow = Frame(TFrameKind::Login)->findChild<QPushButton *>();
-    Click(arrow);
-    if (!WaitUntil([&] { return !w.findChild<QWidget *>(QStringLiteral("pListe"))->isHidden(); })) {
+    // The owner signs in on this new device with the account's e-mail and
+    // password; the login's own restore and check lead to the working
+    // screens.
+    auto *login = FrameAs<TfmLogin>(TFrameKind::Login);
+    if (!login) {
+        Console() << "no login frame" << Qt::endl;
+        return false;
+    }
+    Click(login->Ui().edtEmail);
+    Type(login->Ui().edtEmail, QString::fromLatin1(OwnerEmail));
+    Click(login->Ui().edtPass);
+    Type(login->Ui().edtPass, QString::fromLatin1(OwnerPassword));
+    // A new device first takes the account's rows from the server, then
+    // the login button logs in.
+    if (login->Ui().btnKLogin->isVisible()) {
+        Click(login->Ui().btnKLogin);
+        WaitUntil([&] { return login->Ui().btnLogin->isVisible(); });
+    }
+    Click(login->Ui().btnLogin);
+    if (!WaitUntil([&] { return !w.findChild<QWidget *>(QStringLiteral("pListe"))->isHidden(); }, 30000)) {
         Console() << "the login did not hand over" << Qt::endl;
         return false;
     }

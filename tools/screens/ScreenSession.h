@@ -24,6 +24,7 @@ public:
     QDateTime Now() const override;
     QLocale UserLocale() const override { return m_locale; }
     quint32 Random(quint32 bound) override;
+    QByteArray RandomBytes(int n) override;
     QString MachineId() const override;
     bool HasCpuId() const override;
     std::array<quint32, 4> CpuIdLeaf1() const override;
@@ -32,6 +33,7 @@ public:
     bool ShellOpen(const QString &target) override;
     void ShowMessage(const QString &text) override;
     void AskYesNo(const QString &text, std::function<void(bool yes)> answer) override;
+    QString ChooseFileToOpen(const QString &filter) override;
 
 private:
     std::unique_ptr<TPlatform> m_machine;

@@ -1,0 +1,79 @@
+/* Indexes of the look-ups that the triggers and the lists make. Every
+   trigger finds the rows it touches through one of these, so that the cost
+   of a change does not grow with the books.
+
+   The upgrade runs this script again on files of every release: an index is
+   made when it is missing and made again when its columns differ; one on a
+   table the file does not have yet (TRANSFER before its upgrade step) is
+   left for a later run. */
+
+SET TERM ^ ;
+
+/* TANIM: the columns ("AID, DURUM"), or "COMPUTED BY (expression)" as the
+   engine keeps an expression index's source. */
+CREATE OR ALTER PROCEDURE INDEKS_KUR (AD VARCHAR(63), TABLO VARCHAR(63),
+  TANIM VARCHAR(200))
+AS
+  DECLARE VAR VARCHAR(200);
+  DECLARE S VARCHAR(63);
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABLO)) THEN
+    EXIT;
+  VAR = NULL;
+  IF (TANIM STARTING WITH 'COMPUTED BY ') THEN
+    SELECT 'COMPUTED BY ' || TRIM(CAST(RDB$EXPRESSION_SOURCE AS VARCHAR(200)))
+      FROM RDB$INDICES WHERE RDB$INDEX_NAME = :AD INTO :VAR;
+  ELSE
+    FOR SELECT TRIM(RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS
+        WHERE RDB$INDEX_NAME = :AD ORDER BY RDB$FIELD_POSITION
+        INTO :S
+    DO
+      VAR = IIF(VAR IS NULL, S, VAR || ', ' || S);
+  IF (VAR IS NOT DISTINCT FROM TANIM) THEN
+    EXIT;
+  IF (EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :AD)) THEN
+    EXECUTE STATEMENT 'DROP INDEX ' || AD;
+  EXECUTE STATEMENT 'CREATE INDEX ' || AD || ' ON ' || TABLO
+    || IIF(TANIM STARTING WITH 'COMPUTED BY ', ' ' || TANIM, ' (' || TANIM || ')');
+END^
+
+EXECUTE BLOCK AS
+BEGIN
+  /* Rentals by car and state: the car's state looks up the rentals out and
+     reserved. */
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KIRALAMA_AID', 'KIRALAMA', 'AID, DURUM');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KIRALAMA_MID', 'KIRALAMA', 'MID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KIRALAMA_TARIH1', 'KIRALAMA', 'TARIH1');
+  /* Entries by customer (totals, statements), by linked rental or origin
+     (rental balances, generated rows) and by cash account (account changes). */
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_CARI_MID', 'CARI', 'MID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_CARI_KID', 'CARI', 'KID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_CARI_HID', 'CARI', 'HID');
+  /* Entries by their date, as the account lists of a range read it. */
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_CARI_TARIH', 'CARI', 'COMPUTED BY (COALESCE(TARIH2, TARIH1))');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KASA_HID', 'KASA', 'HID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KASA_KID', 'KASA', 'KID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_KASA_TARIH', 'KASA', 'TARIH');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_ARABACEZA_AID', 'ARABACEZA', 'AID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_ARABACEZA_MID', 'ARABACEZA', 'MID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_ARABACEZA_HID', 'ARABACEZA', 'HID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_ARABACEZA_TARIH', 'ARABACEZA', 'TARIH');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_BAKIM_AID', 'BAKIM', 'AID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_BAKIM_OID', 'BAKIM', 'OID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_BAKIM_TARIH', 'BAKIM', 'TARIH');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRESIM_OWNER', 'TRESIM', 'TID, KID');
+  /* Transfers by customer, broker, driver, car and rental (the count of a
+     record's dependent records) and by place. */
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_MID', 'TRANSFER', 'MID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_KID', 'TRANSFER', 'KID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_OID', 'TRANSFER', 'OID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_AID', 'TRANSFER', 'AID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_RID', 'TRANSFER', 'RID');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_YER1', 'TRANSFER', 'YER1');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_YER2', 'TRANSFER', 'YER2');
+  EXECUTE PROCEDURE INDEKS_KUR ('IX_TRANSFER_YER3', 'TRANSFER', 'YER3');
+END^
+
+SET TERM ; ^
+
+DROP PROCEDURE INDEKS_KUR;
