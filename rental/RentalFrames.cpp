@@ -1,12 +1,18 @@
 #include "RentalFrames.h"
 
 #include "RentalListFrame.h"
+#include "frmAraba.h"
 #include "frmBakim.h"
+#include "frmMusteri.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
     factory.Register(TFrameKind::Kiralama,
                      [](TWindowServices &window, QWidget *parent) { return new TRentalListFrame(window, parent); });
+    factory.Register(TFrameKind::Araba,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
+    factory.Register(TFrameKind::Musteri,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmMusteri(window, parent); });
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
 }

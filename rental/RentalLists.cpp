@@ -1,15 +1,17 @@
 #include "RentalLists.h"
 
+#include "CarAvailability.h"
 #include "Database.h"
+#include "ListRead.h"
 #include "LanguageLists.h"
 #include "MainList.h"
 #include "MessageNumbers.h"
-#include "PickerSources.h"
 #include "Platform.h"
 #include "RentalStatus.h"
 #include "SqlText.h"
 #include "StatusPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,10 +61,6 @@ private:
     TMainListModel &m_list;
 };
 
-bool Opened(TDatabase &db, const QString &sql, const QVariantList &binds)
-{
-    return OpenListLogged(db, sql, binds) > 0;
-}
 
 } // namespace
 
@@ -94,11 +92,13 @@ void TRentalLists::Liste(int kind, const QDate &first, const QDate &last, TMainL
 
 void TRentalLists::FleetCounts(TMainListModel &list)
 {
-    TListRow row;
-    if (!FleetCountsRow(m_db, m_platform.Now().date(), row))
+    const QDate today = m_platform.Now().date();
+    std::optional<TListRow> row =
+        TCarAvailability(m_db).CountsRow(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)));
+    if (!row)
         return;
-    row.Tag = row.Tag1 = FleetCountsTag;
-    list.Add(row);
+    row->Tag = row->Tag1 = FleetCountsTag;
+    list.Add(*row);
 }
 
 void TRentalLists::Months(const QDate &first, const QDate &last, TMainListModel &list)
@@ -106,7 +106,7 @@ void TRentalLists::Months(const QDate &first, const QDate &last, TMainListModel 
     // From two months before the range's month to the month after it.
     const QDate from = QDate(first.year(), first.month(), 1).addDays(-33);
     const QDate to = QDate(last.year(), last.month(), last.daysInMonth()).addDays(10);
-    if (!Opened(m_db, QStringLiteral("SELECT GUN, AY, YIL, TAHSILAT, KALAN, TOPLAM FROM KIRAAYLIK(?, ?)"),
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT GUN, AY, YIL, TAHSILAT, KALAN, TOPLAM FROM KIRAAYLIK(?, ?)"),
                 {QDate(from.year(), from.month(), 1), QDate(to.year(), to.month(), 1)}))
         return;
     const QLocale locale = m_platform.UserLocale();
@@ -131,7 +131,7 @@ void TRentalLists::Months(const QDate &first, const QDate &last, TMainListModel 
 
 void TRentalLists::RangeRentals(const QDate &first, const QDate &last, TMainListModel &list)
 {
-    if (!Opened(m_db,
+    if (!OpenListLogged(m_db,
                 QStringLiteral("SELECT ID, TARIH, ADI, ARABA, D, TID, DURUM FROM KIRALIKBUL(?, ?) WHERE D IS NOT NULL"),
                 {QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0))}))
         return;
@@ -178,7 +178,7 @@ void TRentalLists::RangeRentals(const QDate &first, const QDate &last, TMainList
 void TRentalLists::MonthReturns(const QDate &first, const QDate &last, TMainListModel &list)
 {
     list.AddHeader(DateText(first) + QStringLiteral(" - ") + DateText(last));
-    if (!Opened(m_db,
+    if (!OpenListLogged(m_db,
                 QStringLiteral("SELECT FIRST %1 K.ID, A.MODEL || ' ' || A.PLAKA AS ADI, K.TARIH1, K.TTARIH, K.TOPLAM, "
                                "K.TID, K.DURUM, CAST(K.TTARIH AS DATE) - CAST(K.TARIH1 AS DATE) AS TOPTARIH "
                                "FROM KIRALAMA K JOIN ARABA A ON A.ID = K.AID "
@@ -218,7 +218,7 @@ void TRentalLists::KayitListe(const QString &search, TMainListModel &list)
     QVariantList binds;
     for (int i = 0; i < 7; ++i)
         binds << pattern;
-    if (!Opened(m_db,
+    if (!OpenListLogged(m_db,
                 QStringLiteral("SELECT FIRST %1 K.ID, CAST(K.TARIH1 AS DATE) AS TARIH, M.ADI, A.MODEL, A.PLAKA "
                                "FROM KIRALAMA K LEFT JOIN MUSTERI M ON M.ID = K.MID LEFT JOIN ARABA A ON A.ID = K.AID "
                                "WHERE UPPER(M.ADI) LIKE ? OR M.CEP1 LIKE ? OR M.TC LIKE ? OR UPPER(M.EMAIL) LIKE ? "
@@ -247,16 +247,16 @@ void TRentalLists::ArabaListe(TMainListModel &list)
     const QDateTime to(today, QTime(23, 59));
     list.AddHeader(DateText(today) + QStringLiteral(" 00:00 - ") + DateText(today) + QStringLiteral(" 23:59 ")
                    + m_lists.Caption(6)); // "Status"
-    if (OpenCarStates(m_db, from, to, true) == 0)
-        return;
-    const TStatusNames &owners = m_lists.StatusNames(Msg::CarOwnerKinds);
-    const QDateTime now = m_platform.Now();
-    const QString day = Message(DayMessage);
-    for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
-        TListRow row = CarStateRow(r, owners, now, day);
-        row.Tag = r.Value(QStringLiteral("KID")).toInt();
-        row.Tag1 = r.Value(QStringLiteral("ID")).toInt();
+    QVector<TCarAvailability::TCarRow> cars = TCarAvailability(m_db).CarRows(
+        from, to, m_lists.StatusNames(Msg::CarOwnerKinds), Message(DayMessage), m_platform.Now());
+    // Reserved cars first, then those out, then the free ones.
+    std::stable_sort(cars.begin(), cars.end(), [](const TCarAvailability::TCarRow &a, const TCarAvailability::TCarRow &b) {
+        return a.Row.PictureIndex > b.Row.PictureIndex;
+    });
+    for (const TCarAvailability::TCarRow &car : cars) {
+        TListRow row = car.Row;
+        row.Tag = car.Rental;
+        row.Tag1 = car.Row.Tag;
         list.Add(row);
     }
-    m_db.SQLListe().Close();
 }

@@ -143,7 +143,3 @@ private:
     TFailureInjector m_injector;
     TListResult m_list1, m_list2, m_list3, m_listOpen;
 };
-
-// OpenList on db whose failure (not an empty result) goes to the debug log,
-// as the list loaders report theirs; the number of rows.
-int OpenListLogged(TDatabase &db, const QString &sql, const QVariantList &binds = {});

@@ -6,7 +6,6 @@
 #include <QVector>
 
 class TDatabase;
-class TListResult;
 class TPlatform;
 
 // List codes of the picker: the Tag of the control that opens it.
@@ -43,27 +42,6 @@ struct TPickerList
     bool PeriodShown = false;   // the car list of a rental shows its period fields
     bool StatusImageShown = true;
 };
-
-class TStatusNames;
-
-// The cars and their state over a period, as the picker's car lists and the
-// rentals tab's list of today's cars show them.
-
-// The fleet's counts of today (ARABABULDURUM from 00:00 to 23:59): a row of
-// the search-bar kind, 44 high, details 1..4 the free, out, to-deliver and
-// to-return counts as read. False when the counts cannot be read.
-bool FleetCountsRow(TDatabase &db, const QDate &today, TListRow &row);
-// ARABABUL joined with ARABA over the period into db.SQLListe(), in the
-// search's order or, byState, reserved cars first, then out, then free:
-// ID, KID, TARIH1, TARIH2, KIRA, SAHIBI, D, MODEL, PLAKA. The number of
-// cars. A failing statement is logged, as the lists log theirs.
-int OpenCarStates(TDatabase &db, const QDateTime &from, const QDateTime &to, bool byState);
-// The current car of those rows: caption model and plate, the state's
-// picture; a free car its owner kind and daily price, a car in a rental its
-// rental's dates and days and the time to its start (reserved) or return.
-// The tags are the caller's.
-TListRow CarStateRow(const TListResult &r, const TStatusNames &owners, const QDateTime &now,
-                     const QString &dayWord);
 
 // The statements and rows of every picker list, without widgets. A failing
 // statement is logged; the list keeps the rows added before it.
