@@ -4,6 +4,7 @@
 #include "SyncProgressTitle.h"
 #include "Toast.h"
 #include "anaFrm.h"
+#include "frmAyarlar.h"
 #include "frmListe.h"
 #include "frmLogin.h"
 #include "frmResim.h"
@@ -21,7 +22,9 @@ TProgram::TProgram(TPlatform &platform, quint16 syncPort)
     RegisterRentalFrames();
     RegisterPickerFrame();
     RegisterLoginFrame();
+    RegisterSettingsFrame();
     RegisterPictureFrame();
+    BindRentalSettings(m_dmod, m_sync.Round);
     m_window = std::make_unique<Tafrm>(m_dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(m_window->Host().Panel());

@@ -1,6 +1,9 @@
 #include "RentalFrames.h"
 
+#include "DBModul.h"
 #include "RentalListFrame.h"
+#include "RentalPriceQuery.h"
+#include "SyncRound.h"
 #include "frmAraba.h"
 #include "frmBakim.h"
 #include "frmMusteri.h"
@@ -15,4 +18,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmMusteri(window, parent); });
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
+}
+
+void BindRentalSettings(TDMod &dmod, TSyncRound &round)
+{
+    dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
+    QObject::connect(&round, &TSyncRound::RoundEnded, &round, [] { ProgramKmPerDay().Forget(); });
 }

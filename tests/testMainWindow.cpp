@@ -160,6 +160,7 @@ private slots:
     void iconMenuSettingsOverRecordTab();
     void windowTextsAreTheLanguages_data();
     void windowTextsAreTheLanguages();
+    void returnToLoginAfterTheDeletion();
     void rightToLeft();
     void loginHandOverReadsInTheLanguagesDirection_data();
     void loginHandOverReadsInTheLanguagesDirection();
@@ -1064,6 +1065,34 @@ void TestMainWindow::windowTextsAreTheLanguages()
     QCOMPARE(picker->findChild<QPushButton *>("btnGeri")->toolTip(), lists.Caption(58));
     for (QAbstractButton *button : picker->findChildren<QAbstractButton *>())
         QVERIFY2(button->text() != "Ara", qPrintable(button->objectName()));
+}
+
+void TestMainWindow::returnToLoginAfterTheDeletion()
+{
+    TWindow t;
+    t.w->TabMenu(3);
+    t.w->lbMenuClickItem(31);
+    QVERIFY(t.BackdropUp());
+    t.w->Host().HideFrame(TFrameKind::Ayarlar);
+    t.log.clear();
+    t.w->ReturnToLogin();
+    // As before the first login: the login frame emptied and opened over
+    // everything, no list column, no add button, no lock, no tab.
+    QCOMPARE(t.log, (QStringList{"Musteri.Hide", "Login.Show", "Login.ClearLoginFields", "Login.LoginOpen"}));
+    QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Login);
+    QVERIFY(!t.w->Host().IsShown(TFrameKind::Musteri));
+    QVERIFY(t.Child("pListe")->isHidden());
+    QVERIFY(!t.AddButtonShown());
+    QVERIFY(!t.BackdropUp());
+    QVERIFY(t.MenuEnabled());
+    QCOMPARE(t.dmod.ActiveTab, 0);
+    QCOMPARE(t.Title(), QStringLiteral("Rental Car"));
+    // The next login hands over as the first did.
+    t.w->tLogin2Timer();
+    QVERIFY(!t.Child("pListe")->isHidden());
+    QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Kiralama);
+    QCOMPARE(t.dmod.ActiveTab, 1);
+    QVERIFY(t.AddButtonShown());
 }
 
 void TestMainWindow::rightToLeft()

@@ -77,4 +77,11 @@ public:
     // application and the window mirrored, the list templates with them
     // (after a successful login, after the privacy page).
     virtual void ArapcaSetting() = 0;
+    // After the account deletion: the working screens give way to the login
+    // frame, emptied and opened as on a device without a login (the list
+    // column and the add button hidden, no tab current).
+    virtual void ReturnToLogin() = 0;
+    // Ends the program (the settings after a change of language: the new
+    // language takes effect at the next start).
+    virtual void CloseProgram() = 0;
 };

@@ -65,6 +65,8 @@ public:
     void TabMenu(int tab) override;
     void LoginHandOver() override;
     void ArapcaSetting() override;
+    void ReturnToLogin() override;
+    void CloseProgram() override;
 
     // The caption tTitle puts on the window 500 ms after a tab change.
     QString WindowCaption;
