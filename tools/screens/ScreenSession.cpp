@@ -99,7 +99,7 @@ THostedFrame *TScreenSession::Frame(TFrameKind kind)
     return Window().Host().Frame(kind);
 }
 
-bool TScreenSession::Start()
+bool TScreenSession::Start(const QString &loginPicture)
 {
     const QString folder = m_platform->ExeFolder();
     const QString file = folder + QStringLiteral("ADBY.GDB");
@@ -139,6 +139,12 @@ bool TScreenSession::Start()
     owner.Yetki = 10;
     owner.Durum = 1;
     m_server.Accounts().AddUser(owner, QString::fromLatin1(OwnerPassword));
+    // A clerk of the same company, whose rights the owner manages.
+    TFakeAccounts::TUser clerk = owner;
+    clerk.Name = QStringLiteral("Demo Clerk");
+    clerk.Email = QStringLiteral("clerk@demo.example");
+    clerk.Yetki = 1;
+    m_server.Accounts().AddUser(clerk, QStringLiteral("clerk-2026"));
 
     m_program = std::make_unique<TProgram>(*m_platform, m_server.Port());
     Tafrm &w = Window();
@@ -167,6 +173,24 @@ bool TScreenSession::Start()
     if (login->Ui().btnKLogin->isVisible()) {
         Click(login->Ui().btnKLogin);
         WaitUntil([&] { return login->Ui().btnLogin->isVisible(); });
+    }
+    if (!loginPicture.isEmpty()) {
+        // The login page as a user meets it after a mistyped password: the
+        // server refuses it and the page says so (in the reading direction
+        // of the language, which a login attempt sets).
+        login->Ui().edtPass->clear();
+        Click(login->Ui().edtPass);
+        Type(login->Ui().edtPass, QStringLiteral("not-the-password"));
+        Click(login->Ui().btnLogin);
+        if (!WaitUntil([&] { return login->Ui().lbldurum->isVisible() && login->Ui().btnLogin->isEnabled(); })) {
+            Console() << "the wrong password was not refused" << Qt::endl;
+            return false;
+        }
+        if (!Grab(loginPicture))
+            return false;
+        login->Ui().edtPass->clear();
+        Click(login->Ui().edtPass);
+        Type(login->Ui().edtPass, QString::fromLatin1(OwnerPassword));
     }
     Click(login->Ui().btnLogin);
     if (!WaitUntil([&] { return !w.findChild<QWidget *>(QStringLiteral("pListe"))->isHidden(); }, 30000)) {

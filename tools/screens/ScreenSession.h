@@ -55,8 +55,10 @@ public:
     ~TScreenSession();
 
     // The folder, the server and the program, up to the rentals tab; false
-    // (with the reason on the console) when a step fails.
-    bool Start();
+    // (with the reason on the console) when a step fails. With a file name
+    // the login page is written there after a mistyped password, before the
+    // owner signs in.
+    bool Start(const QString &loginPicture = {});
 
     QString Code() const { return m_code; }
     TProgram &Program() { return *m_program; }

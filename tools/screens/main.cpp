@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (const TLanguage &language : languages) {
         TScreenSession session(language.Number, QString::fromLatin1(language.Code), language.Locale);
-        if (!session.Start() || !AddDemoCompany(session)) {
+        if (!session.Start(out.filePath(QStringLiteral("login-") + session.Code() + QStringLiteral(".png")))
+            || !AddDemoCompany(session)) {
             err << "the demo company could not be made (" << language.Code << ")" << Qt::endl;
             return 1;
         }
