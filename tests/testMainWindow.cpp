@@ -11,7 +11,10 @@
 #include "MainListView.h"
 #include "RecorderFrames.h"
 #include "RentalFrames.h"
+#include "frmAyarlar.h"
 #include "frmListe.h"
+#include "frmLogin.h"
+#include "frmResim.h"
 #include "StandInFrame.h"
 #include "StartupNetwork.h"
 #include "TabTable.h"
@@ -928,7 +931,13 @@ void TestMainWindow::hostedFramesHideWhatLiesBeneath_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("standIn");
     QTest::newRow("policy form") << int(TFrameKind::Bakim) << false;
+    QTest::newRow("car form") << int(TFrameKind::Araba) << false;
+    QTest::newRow("customer form") << int(TFrameKind::Musteri) << false;
+    QTest::newRow("rentals list") << int(TFrameKind::Kiralama) << false;
     QTest::newRow("picker") << int(TFrameKind::Picker) << false;
+    QTest::newRow("login") << int(TFrameKind::Login) << false;
+    QTest::newRow("settings") << int(TFrameKind::Ayarlar) << false;
+    QTest::newRow("pictures") << int(TFrameKind::Resim) << false;
     QTest::newRow("record stand-in") << int(TFrameKind::Kiralama) << true;
     QTest::newRow("login stand-in") << int(TFrameKind::Login) << true;
     QTest::newRow("settings stand-in") << int(TFrameKind::Ayarlar) << true;
@@ -948,6 +957,9 @@ void TestMainWindow::hostedFramesHideWhatLiesBeneath()
     else {
         RegisterRentalFrames(frames);
         RegisterPickerFrame(frames);
+        RegisterLoginFrame(frames);
+        RegisterSettingsFrame(frames);
+        RegisterPictureFrame(frames);
     }
     TFrameHost host(t.Child("Panel"), frames, *t.w);
     // The frame beneath: red all over.
