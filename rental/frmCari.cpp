@@ -48,8 +48,6 @@ TfmCari::TfmCari(TWindowServices &window, QWidget *parent)
     : TRecordFrame(TFrameKind::Cari, window, parent), ui(std::make_unique<Ui::TfmCari>())
 {
     ui->setupUi(this);
-    // The frame covers what lies beneath it in the window's panel.
-    setAutoFillBackground(true);
     lblTarih = ui->lblTarih;
     lblTarih2 = ui->lblTarih2;
     lbTutar = ui->lbTutar;

@@ -29,8 +29,6 @@ TfmKasa::TfmKasa(TWindowServices &window, QWidget *parent)
     : TRecordFrame(TFrameKind::Kasa, window, parent), ui(std::make_unique<Ui::TfmKasa>())
 {
     ui->setupUi(this);
-    // The frame covers what lies beneath it in the window's panel.
-    setAutoFillBackground(true);
     edtHesapno = ui->edtHesapno;
     lbTutar = ui->lbTutar;
     pnlGirisCikis = ui->pnlGirisCikis;

@@ -28,8 +28,6 @@ TfmList::TfmList(TWindowServices &window, QWidget *parent)
     : TReportFrame(TFrameKind::List, parent), ui(std::make_unique<Ui::TfmList>()), m_window(window)
 {
     ui->setupUi(this);
-    // The frame covers what lies beneath it in the window's panel.
-    setAutoFillBackground(true);
     Title = ui->Title;
     ETitle = ui->ETitle;
     Liste = ui->Liste;
@@ -87,7 +85,7 @@ void TfmList::KiraGelirleri(TMainListModel &list)
     const TFilterDates f = m_window.Filters();
     ETitle->setText(ReportPeriod(f.GTarih1, f.GTarih2));
     list.Templates().UstVisible = false;
-    list.Templates().TotalsSign = QStringLiteral("-");
+    list.Templates().TotalsSign = QLatin1Char('-');
     TDMod &dmod = m_window.DMod();
     list.SetRows(CarIncomeRows(TReportQueries(dmod.Db).CarIncome(f.GTarih1, f.GTarih2), dmod.Lang));
     list.TemplatesChanged();
@@ -109,7 +107,7 @@ void TfmList::AylikCari(TMainListModel &list, const QDate &first, const QDate &l
     Own().SetRows({});
     ETitle->setText(ReportPeriod(first, last));
     list.Templates().UstVisible = false;
-    list.Templates().TotalsSign = QStringLiteral("+");
+    list.Templates().TotalsSign = QLatin1Char('+');
     TDMod &dmod = m_window.DMod();
     list.SetRows(MonthRows(TReportQueries(dmod.Db).Months(FirstOfMonth(first), LastOfMonth(last)), dmod.Lang,
                            dmod.Platform().UserLocale()));

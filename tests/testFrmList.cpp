@@ -225,7 +225,7 @@ void TestFrmList::incomeByCarAndOfOneCar()
                           QString("%1|||3,300.00|40.00|3,260.00||-1|-1|0|0").arg(footer),
                           QString("%1|||Hire|Cost|Income||-1|-1|0|0").arg(footer)}));
     QVERIFY(!p.w->ListItems().Templates().UstVisible);
-    QCOMPARE(p.w->ListItems().Templates().TotalsSign, QString("-"));
+    QCOMPARE(p.w->ListItems().Templates().TotalsSign, QLatin1Char('-'));
     // A car's rentals in the frame's own list.
     p.w->ListeClickItem(1);
     QCOMPARE(p.f->ETitle->text(), QString("Clio 06 CD 34\n01.10.2026 - 31.01.2027"));
@@ -247,7 +247,7 @@ void TestFrmList::monthlySummaryAndOneMonth()
                           QString("%1|1-31.01.2027 January||0.00|0.00|0.00||-1|-1|1|2027").arg(item),
                           QString("%1|||1,950.00|75.50|2,025.50||-1|-1|0|0").arg(footer),
                           QString("%1|||Received money|To be charged|Total||-1|-1|0|0").arg(footer)}));
-    QCOMPARE(p.w->ListItems().Templates().TotalsSign, QString("+"));
+    QCOMPARE(p.w->ListItems().Templates().TotalsSign, QLatin1Char('+'));
     // December's movements: debits, then the collections and the plan.
     p.w->ListeClickItem(2);
     QCOMPARE(p.f->ETitle->text(), QString("\n01.12.2026 - 31.12.2026"));

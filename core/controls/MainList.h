@@ -51,15 +51,13 @@ struct TListTemplates
     bool UstVisible = true;          // itemtUst
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
-    // The sign between the first two amounts of a totals line (itemToplam's
-    // lbtEski, itemToplamlar's lbtopEksi): "-" where the second is taken
-    // off (hire less cost), "+" where it is added (received and still to
-    // be charged).
-    QString TotalsSign = QStringLiteral("-");
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
+    // The sign between the first two totals (lbtEski, lbtopEksi): "-", or
+    // "+" where the first two add up to the third (the rentals' months).
+    QChar TotalsSign = QLatin1Char('-');
 
     // What a tab change restores: the two widths, the three labels and the
-    // totals sign.
+    // sign.
     void Restore();
 };
 
