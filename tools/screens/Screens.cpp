@@ -6,6 +6,7 @@
 #include "anaFrm.h"
 #include "frmAyarlar.h"
 #include "frmBakim.h"
+#include "frmCari.h"
 #include "frmListe.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int RentalsTab = 1;
 constexpr int PoliciesTab = 5;
+constexpr int AccountsTab = 4;
+constexpr int CashReportTab = 11;
 constexpr int SettingsEntry = 31;
 
 // The rentals tab with the company's rentals: choosing it again lists it
@@ -121,6 +124,46 @@ bool UserRights(TScreenSession &s)
     });
 }
 
+// The settings closed with their back button (a page first goes back to
+// the list): they lock the menu while they are shown.
+void LeaveSettings(TScreenSession &s)
+{
+    auto *settings = s.FrameAs<TfmAyarlar>(TFrameKind::Ayarlar);
+    auto *back = settings ? settings->findChild<QAbstractButton *>(QStringLiteral("btnGeri")) : nullptr;
+    for (int i = 0; back && i < 2 && !settings->isHidden(); ++i)
+        s.Click(back);
+}
+
+// The day's cash report of all users: today's movements of the office cash,
+// its totals under them.
+bool CashReport(TScreenSession &s)
+{
+    LeaveSettings(s);
+    s.ChooseInMenu(CashReportTab);
+    return s.Window().ListItems().Count() > 2;
+}
+
+// The current accounts, a customer's row clicked in the list: her rental's
+// debit and its payment in the statement, the balance settled.
+bool Statement(TScreenSession &s)
+{
+    LeaveSettings(s);
+    s.ChooseInMenu(AccountsTab);
+    auto *list = s.Window().findChild<TMainListView *>(QStringLiteral("Liste"));
+    auto *form = s.FrameAs<TfmCari>(TFrameKind::Cari);
+    if (!list || !form)
+        return false;
+    const TMainListModel &rows = s.Window().ListItems();
+    int maria = -1;
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.Row(i).Caption == QStringLiteral("MARIA LOPES"))
+            maria = i;
+    if (maria < 0)
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(maria, 0)).center());
+    return s.WaitUntil([&] { return form->CList->Items().Count() > 1; });
+}
+
 } // namespace
 
 const QVector<TScreen> &Screens()
@@ -131,6 +174,8 @@ const QVector<TScreen> &Screens()
         {QStringLiteral("policy"), NewPolicy},
         {QStringLiteral("settings"), Settings},
         {QStringLiteral("settings-users"), UserRights},
+        {QStringLiteral("cash-report"), CashReport},
+        {QStringLiteral("customer-statement"), Statement},
     };
     return screens;
 }
