@@ -52,8 +52,13 @@ struct TListTemplates
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
+    // The sign between the first two totals of the month and totals rows
+    // (lbtEski, lbtopEksi): "-", or "+" where the list adds them (the
+    // rentals' months: collected + outstanding = total).
+    QString TotalsSign = QStringLiteral("-");
 
-    // What a tab change restores: the two widths and the three labels.
+    // What a tab change restores: the two widths, the three labels and the
+    // totals' sign.
     void Restore();
 };
 

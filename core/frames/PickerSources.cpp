@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int FooterHeight = 40;
@@ -31,6 +33,56 @@ double Number(const TListResult &r, const QString &column)
 }
 
 } // namespace
+
+std::optional<TListRow> FleetCountsRow(TDatabase &db, const QDate &today)
+{
+    if (db.OpenList2(QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
+                     {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})
+        == 0) {
+        if (db.LastFailure() != TDbFailure::None)
+            qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + db.LastError();
+        return std::nullopt;
+    }
+    const TListResult &r = db.SQLListe2();
+    TListRow row;
+    row.Kind = sitSearchBar;
+    row.Height = 44;
+    row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")), r.Text(QStringLiteral("TESLIM")),
+                   r.Text(QStringLiteral("IADE"))};
+    row.Tag = row.Tag1 = -100;
+    db.SQLListe2().Close();
+    return row;
+}
+
+TListRow CarStateRow(const TListResult &r, const TStatusNames &owners, const QDateTime &now,
+                     const QString &dayWord)
+{
+    TListRow row;
+    row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
+    row.Height = TMainListModel::RecordHeight;
+    const int d = r.Value(QStringLiteral("D")).toInt();
+    row.PictureIndex = d;
+    row.Tag1 = r.Value(QStringLiteral("ID")).toInt();
+    row.Tag = r.Value(QStringLiteral("KID")).toInt();
+    if (row.Tag == 0) {
+        row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
+        row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
+        return row;
+    }
+    const QString start = r.Text(QStringLiteral("TARIH1"));
+    const QString end = r.Text(QStringLiteral("TARIH2"));
+    const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
+    const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
+    // Days as a rental counts them: calendar days between the dates, a
+    // same-day rental one.
+    const qint64 days = qMax<qint64>(1, std::llabs(startAt.date().daysTo(endAt.date())));
+    row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
+                     + QString::number(days) + QLatin1Char(' ') + dayWord;
+    const bool reserved = d == CarReserved;
+    row.Details[1] = (reserved ? start : end).left(16);
+    row.Detail = DurationText(reserved ? startAt : endAt, now, dayWord);
+    return row;
+}
 
 TPickerSources::TPickerSources(TDatabase &db, const QStringList &msgList, const QStringList &transList,
                                int language, const TPlatform &platform)
@@ -141,15 +193,10 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
 {
     Footer(list, Caption(155), PickerFooter::NewCar);
     // The status row counts today whatever period is listed.
-    const QDate today = m_platform.Now().date();
-    if (Open(QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
-             {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})) {
-        const TListResult &r = m_db.SQLListe();
+    if (std::optional<TListRow> counts = FleetCountsRow(m_db, m_platform.Now().date())) {
         TPickerRow row;
-        row.Row.Kind = sitSearchBar;
-        row.Row.Height = 44;
-        row.Row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")),
-                           r.Text(QStringLiteral("TESLIM")), r.Text(QStringLiteral("IADE"))};
+        row.Row = *counts;
+        row.Row.Tag = row.Row.Tag1 = 0;
         list.Rows << row;
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
@@ -163,27 +210,9 @@ void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateT
     const QString day = Message(155);
     for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
         TPickerRow row;
-        row.Row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
+        row.Row = CarStateRow(r, owners, now, day);
         row.Choice = r.Text(QStringLiteral("MODEL"));
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
-        row.Row.Height = TMainListModel::RecordHeight;
-        const int d = r.Value(QStringLiteral("D")).toInt();
-        row.Row.PictureIndex = d;
-        if (r.Value(QStringLiteral("KID")).toInt() == 0) {
-            row.Row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
-            row.Row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
-        } else {
-            const QString start = r.Text(QStringLiteral("TARIH1"));
-            const QString end = r.Text(QStringLiteral("TARIH2"));
-            const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
-            const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
-            const qint64 days = qMax<qint64>(1, startAt.secsTo(endAt) / 86400);
-            row.Row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
-                                 + QString::number(days) + QLatin1Char(' ') + day;
-            const bool reserved = d == 12;
-            row.Row.Details[1] = (reserved ? start : end).left(16);
-            row.Row.Detail = DurationText(reserved ? startAt : endAt, now, day);
-        }
         list.Rows << row;
     }
     m_db.SQLListe().Close();

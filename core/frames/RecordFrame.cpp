@@ -199,6 +199,11 @@ void TRecordFrame::cNew()
 {
     if (!HataTest())
         return;
+    StageInsert();
+}
+
+void TRecordFrame::StageInsert()
+{
     Enable(btnKaydet, false);
     const TSyncTable *table = SyncTableByCode(Tag);
     const std::optional<QString> values =
@@ -215,6 +220,11 @@ void TRecordFrame::cEdit()
 {
     if (!HataTest())
         return;
+    StageUpdate();
+}
+
+void TRecordFrame::StageUpdate()
+{
     Enable(btnEdit, false);
     const QString assignments = ChangedAssignmentsText(Columns());
     // Rows with negative ids are the database's own and never travel.
@@ -339,6 +349,8 @@ void TRecordFrame::btnKaydet2Back()
             edit->SetEText(SubFormName());
         if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
             tags->SetHelpContext(id.toInt());
+        if (TRecordFrame *caller = RecordFrameOfControl(ESender))
+            caller->SubFormSaved(ESender, id.toInt());
         btncancel2Click();
         return;
     }
@@ -360,4 +372,12 @@ void TRecordFrame::btncancel2Click()
         btncancel2->hide();
     ESender = nullptr;
     m_window.SubFormClosed(this);
+}
+
+TRecordFrame *RecordFrameOfControl(QWidget *control)
+{
+    for (QWidget *w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *frame = qobject_cast<TRecordFrame *>(w))
+            return frame;
+    return nullptr;
 }

@@ -32,6 +32,38 @@ public:
                       const QString &did) = 0;
 };
 
+// The current-account frame opened over another frame for an entry of one
+// of its records (a payment of a rental): entryId "0" with a customer id
+// begins a new entry of that customer linked to linkedId, else the entry is
+// loaded. sender: the opening control, which the saved entry's completion
+// hands back (TRecordFrame::SubFormSaved).
+class TAccountEntryOpen
+{
+public:
+    virtual ~TAccountEntryOpen() = default;
+    virtual void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
+                           const QString &linkedId) = 0;
+};
+
+// A place field's choice as another frame hands it on: its text and id.
+struct TPlaceField
+{
+    QString Text;
+    int Id = 0;
+};
+
+// The transfer frame opened for a rental: always a new transfer, linked to
+// the rental (RID) and taking its delivery and return places. sender: the
+// rental form's add-transfer button, which the saved transfer's completion
+// hands back with the new id (TRecordFrame::SubFormSaved).
+class TRentalTransferOpen
+{
+public:
+    virtual ~TRentalTransferOpen() = default;
+    virtual void OpenForRental(QWidget *sender, int rentalId, const TPlaceField &delivery,
+                               const TPlaceField &returnPlace) = 0;
+};
+
 // A frame that edits one record at a time (rentals, cars, customers, ...).
 // It carries the life cycle every record screen shares: clear for a new
 // record or load one, the first tracked change starts edit mode, a save
@@ -114,6 +146,16 @@ public:
     // Closes the sub-form: hidden, its buttons hidden, the window out of
     // sub-form mode.
     virtual void btncancel2Click();
+    // A record saved in a sub-form that was opened for one of this frame's
+    // controls came back: field holds its name and id already (a lookup
+    // edit), or is the button that opened it; id is the saved record's.
+    // The frame reacts (the rental form takes a new car's price); the
+    // sub-form closes after this.
+    virtual void SubFormSaved(QWidget *field, int id)
+    {
+        Q_UNUSED(field);
+        Q_UNUSED(id);
+    }
 
     // The completions of the record upload for this frame's table.
     virtual void AfterInsertUpload();
@@ -124,6 +166,12 @@ public:
     TPendingSave PendingSave() const { return m_pendingSave; }
 
 protected:
+    // The saves after the checks: the values of a new record, the changed
+    // columns of a loaded one, staged with the record upload. A frame that
+    // must ask the user something after its checks stages later by these.
+    void StageInsert();
+    void StageUpdate();
+
     // The frame's identity: registers its completions with the record
     // upload (when the sync side exists).
     void BindRecord(int recordType, const QString &table);
@@ -169,6 +217,10 @@ private:
     TPendingSave m_pendingSave = TPendingSave::None;
     bool m_bound = false;
 };
+
+// The record frame a control belongs to (its nearest record frame
+// ancestor); nullptr for none.
+TRecordFrame *RecordFrameOfControl(QWidget *control);
 
 // The rental frame adds what the main list's rows of the rental tab open.
 class TRentalFrame : public TRecordFrame

@@ -17,7 +17,7 @@ std::optional<QString> RecordValuesText(const QString &fieldList, const TRecordC
         });
         if (column == columns.cend() || !column->Literal)
             return std::nullopt;
-        values << column->Literal();
+        values << (column->InsertLiteral ? column->InsertLiteral() : column->Literal());
     }
     return values.join(QLatin1Char(','));
 }
@@ -91,4 +91,10 @@ TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit)
 TRecordColumn ConstantColumn(const QString &name, const QString &literal)
 {
     return {name, [literal] { return literal; }, {}};
+}
+
+TRecordColumn WithInsertLiteral(TRecordColumn column, std::function<QString()> insertLiteral)
+{
+    column.InsertLiteral = std::move(insertLiteral);
+    return column;
 }

@@ -20,6 +20,10 @@ struct TRecordColumn
     std::function<QString()> Literal;
     // Empty for a column the frame fills itself: never part of an update.
     std::function<bool()> Changed;
+    // What an insert writes instead of Literal, for a column whose new
+    // record takes another value than its control holds (a rental's final
+    // return starts as its planned return); empty: Literal.
+    std::function<QString()> InsertLiteral = {};
 };
 using TRecordColumns = QList<TRecordColumn>;
 
@@ -57,3 +61,6 @@ TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool n
 TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit);
 // A value the frame fixes itself.
 TRecordColumn ConstantColumn(const QString &name, const QString &literal);
+// A tracked column whose insert writes insertLiteral instead of its own
+// literal.
+TRecordColumn WithInsertLiteral(TRecordColumn column, std::function<QString()> insertLiteral);

@@ -21,6 +21,7 @@ void TFakePlatform::ShowMessage(const QString &text)
 void TFakePlatform::AskYesNo(const QString &text, std::function<void(bool yes)> answer)
 {
     questions << text;
+    const bool yes = yesNoAnswers.isEmpty() ? yesNoAnswer : yesNoAnswers.takeFirst();
     if (answer)
-        answer(yesNoAnswer);
+        answer(yes);
 }

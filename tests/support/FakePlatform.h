@@ -18,6 +18,7 @@ public:
     QString computerName = QStringLiteral("office");
     QString exeFolder = QStringLiteral("/nonexistent/");
     bool yesNoAnswer = true;
+    QList<bool> yesNoAnswers; // answered in turn before yesNoAnswer
 
     QStringList shellOpened;
     QStringList messages;

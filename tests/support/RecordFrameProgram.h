@@ -84,6 +84,23 @@ struct TRecordFrameProgram
         return payloads;
     }
     QString Row(const QString &sql) { return dmod.Db.QueryScalar(sql); }
+    // After a save of the changed columns of record id: the one SET list the
+    // server received and the frame back on the record in browse mode, or,
+    // for an empty sent, nothing sent and the edit button left off.
+    void ExpectUpdate(const TRecordFrame &frame, const QString &id, const QString &sent)
+    {
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(Updates().isEmpty());
+            QVERIFY(!frame.btnEdit->isEnabled());
+            return;
+        }
+        QVERIFY(WaitUpdate());
+        QCOMPARE(Updates(), QStringList{QStringLiteral("id=") + id + UpdateIdMark + sent});
+        QCOMPARE(frame.FormID, id);
+        QVERIFY(frame.btnEdit->isEnabled());
+        QVERIFY(!w->BackdropShown());
+    }
     bool Editing(const TRecordFrame &frame) const { return frame.btncancel && !frame.btncancel->isHidden(); }
 
     TFakeSyncServer server;
