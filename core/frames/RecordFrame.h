@@ -14,6 +14,7 @@ class QAbstractButton;
 class QGraphicsEffect;
 class QLabel;
 class TDatabase;
+class TfmAlt;
 class TListResult;
 class TMainListModel;
 
@@ -21,16 +22,6 @@ class TMainListModel;
 // frames only through these, and a frame to the window only through
 // TWindowServices; the stand-ins (StandInFrame.h) implement them until the
 // real frames register with the frame factory.
-
-// The part of the record footer that a record frame calls after a load
-// (creator line, pictures, delete).
-class TRecordFooterOpen
-{
-public:
-    virtual ~TRecordFooterOpen() = default;
-    virtual void Open(int formTag, const QString &id, const QString &table, const QString &uid,
-                      const QString &did) = 0;
-};
 
 // The current-account frame opened over another frame for an entry of one
 // of its records (a payment of a rental): entryId "0" with a customer id
@@ -105,7 +96,10 @@ public:
     QAbstractButton *btncancel2 = nullptr;  // sub-form close
     QLabel *TTitle = nullptr;               // the small header label
     QLabel *Title = nullptr;                // prompt of the focused field, failed check
-    QWidget *fmAlt = nullptr;               // the record footer
+    QWidget *fmAlt = nullptr;               // the record footer's place
+    // The record footer in fmAlt (BindRecord puts it there); null for a
+    // frame without a footer place.
+    TfmAlt *Footer() const { return m_footer; }
 
     // Forgets the record shown; the controls keep their contents until the
     // next clear.
@@ -173,7 +167,8 @@ protected:
     void StageUpdate();
 
     // The frame's identity: registers its completions with the record
-    // upload (when the sync side exists).
+    // upload (when the sync side exists) and fills the footer place fmAlt
+    // (when the frame has one) with the record footer.
     void BindRecord(int recordType, const QString &table);
 
     // The synced columns, in the order in which an update writes them.
@@ -216,6 +211,7 @@ private:
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;
     bool m_bound = false;
+    TfmAlt *m_footer = nullptr;
 };
 
 // The record frame a control belongs to (its nearest record frame

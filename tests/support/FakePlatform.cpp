@@ -25,3 +25,9 @@ void TFakePlatform::AskYesNo(const QString &text, std::function<void(bool yes)> 
     if (answer)
         answer(yes);
 }
+
+QString TFakePlatform::ChooseFileToOpen(const QString &filter)
+{
+    fileFilters << filter;
+    return chosenFile;
+}

@@ -19,6 +19,10 @@ public:
     QString exeFolder = QStringLiteral("/nonexistent/");
     bool yesNoAnswer = true;
     QList<bool> yesNoAnswers; // answered in turn before yesNoAnswer
+    // The open-file dialog's answer (empty: cancelled) and the filters it
+    // was opened with.
+    QString chosenFile;
+    QStringList fileFilters;
 
     QStringList shellOpened;
     QStringList messages;
@@ -35,4 +39,5 @@ public:
     bool ShellOpen(const QString &target) override;
     void ShowMessage(const QString &text) override;
     void AskYesNo(const QString &text, std::function<void(bool yes)> answer) override;
+    QString ChooseFileToOpen(const QString &filter) override;
 };
