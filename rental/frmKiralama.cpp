@@ -39,6 +39,8 @@ constexpr int MsgDay = 155;               // "Day"
 // Captions of the step buttons' hints.
 constexpr int CapHandOver = 49;           // "Submit"
 constexpr int CapTakeBack = 50;           // "Check Out"
+// The date a date edit had when it took the focus.
+constexpr char DateOnEnter[] = "DateOnEnter";
 // The message of a refusal the availability check has shown already: the
 // save is refused without a further toast.
 const QString AlreadyToldRefusal = QStringLiteral("  ");
@@ -224,25 +226,31 @@ TfmKiralama::TfmKiralama(TWindowServices &window, QWidget *parent)
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { TrackChange(edit->Changed()); });
         edit->installEventFilter(this);
     }
-    for (const TNumberEdit &n : NumberEdits) {
-        auto *edit = findChild<TSkinFMXEdit *>(QLatin1String(n.Name));
-        m_numberEdits << edit;
+    for (const TNumberEdit &n : NumberEdits)
         // After the frame's own filter, so that it runs first: a digit that
         // overwrites a decimal has its selection when the length is checked.
         if (n.Money)
-            InstallDecimalKeyFilter(edit);
-    }
+            InstallDecimalKeyFilter(findChild<TSkinFMXEdit *>(QLatin1String(n.Name)));
     connect(edtNotlar, &QPlainTextEdit::textChanged, this, [this] {
         if (OpenFrm && Changing && edtNotlar->Changed())
             StartEditMode();
     });
     edtNotlar->installEventFilter(this);
     for (TSkinFMXDateEdit *date : {edtTarih1, edtTarih2, edtTTarih}) {
-        // A date is taken once it is chosen in the calendar or the edit is
-        // left, never at each key typed into it.
-        connect(date, &QDateTimeEdit::editingFinished, this, [this, date] { edtTarihChange(date); });
-        connect(date->calendarWidget(), &QCalendarWidget::clicked, this, [this, date] { edtTarihChange(date); },
-                Qt::QueuedConnection);
+        // A date is taken once it is chosen in the calendar, or when the
+        // edit is left with another date than it was entered with; never at
+        // each key typed into it.
+        connect(date, &QDateTimeEdit::editingFinished, this, [this, date] {
+            if (date->date() != date->property(DateOnEnter).toDate())
+                edtTarihChange(date);
+        });
+        connect(
+            date->calendarWidget(), &QCalendarWidget::clicked, this,
+            [this, date] {
+                edtTarihChange(date);
+                date->setProperty(DateOnEnter, date->date());
+            },
+            Qt::QueuedConnection);
         date->installEventFilter(this);
     }
     for (TSkinFMXTimeEdit *time : {edtSaat1, edtSaat2, edtTSaat})
@@ -867,10 +875,12 @@ bool TfmKiralama::edtNotlarKeyDown(const QKeyEvent &event) const
 
 void TfmKiralama::edtEnter(QWidget *field)
 {
-    if (auto *edit = qobject_cast<TSkinFMXEdit *>(field))
+    if (auto *edit = qobject_cast<TSkinFMXEdit *>(field)) {
         edtsayiEnter(edit);
-    else if (auto *date = qobject_cast<TSkinFMXDateEdit *>(field))
+    } else if (auto *date = qobject_cast<TSkinFMXDateEdit *>(field)) {
+        date->setProperty(DateOnEnter, date->date());
         Title->setText(date->toolTip());
+    }
 }
 
 bool TfmKiralama::eventFilter(QObject *watched, QEvent *event)

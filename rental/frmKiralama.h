@@ -7,7 +7,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -153,7 +152,6 @@ private:
     TSkinFMXCheckBox *ExtraBox(TRentalExtra extra) const;
 
     std::unique_ptr<Ui::TfmKiralama> ui;
-    QList<TSkinFMXEdit *> m_numberEdits;
     // The touching clashes the availability check of the last HataTest found:
     // asked after the other checks passed.
     QList<TAvailabilityQuestion> m_questions;

@@ -121,11 +121,7 @@ struct TProgram : TRecordFrameProgram
     QString StoredTotal(int id) { return TMoney::OfText(Row(QStringLiteral("SELECT TOPLAM FROM KIRALAMA WHERE ID=%1").arg(id))).Text(); }
     // The total at the end of the form's price formula.
     QString ShownTotal() const { return f->edtTutar->text().section(QStringLiteral(" = "), -1); }
-    bool Active()
-    {
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
-    }
+    bool Active() { return ShowWorkingScreens(); }
     TfmKiralama *f = nullptr;
 };
 
@@ -168,6 +164,16 @@ void ClickBox(TSkinFMXCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
+// A click into the day of a date edit's text, where the user's lands: on
+// the edit's text field (a click on the date edit itself would be taken as
+// a step of its arrows); the day is then selected for typing over.
+void ClickDay(TSkinFMXDateEdit *date)
+{
+    auto *text = date->findChild<QLineEdit *>();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(6, text->height() / 2));
+    date->setSelectedSection(QDateTimeEdit::DaySection);
+}
+
 QString Payload(const QString &line)
 {
     return line.section(UpdateIdMark, 1);
@@ -202,6 +208,7 @@ private slots:
     void dateChangeClampsBeforeTheFinalReturnFollows();
     void tierFollowsTheCurrentDates();
     void oneDayButtons();
+    void datesTypedAreTakenWhenLeft();
     void numberEditsOnEnterAndExit();
     void numberEditsLimitTyping();
     void extraBoxes();
@@ -940,6 +947,36 @@ void TestFrmKiralama::oneDayButtons()
     QCOMPARE(p.f->edtTarih1->Tarih(), QString("23.12.2026"));
     QCOMPARE(p.f->edtKira->text(), QString("1,000.00"));
     QCOMPARE(p.f->edtTutar->text(), QString("( 1,100 * 2) + 150 = 2,350.00"));
+}
+
+void TestFrmKiralama::datesTypedAreTakenWhenLeft()
+{
+    TProgram p;
+    QVERIFY(p.Active());
+    // Returned with defects on the 23rd, two days before its planned
+    // return: passing through a date field changes nothing.
+    p.Exec("UPDATE KIRALAMA SET DURUM=4, TTARIH='23.12.2026 12:00' WHERE ID=12");
+    p.f->DetayGetir("12");
+    QCOMPARE(p.f->edtTTarih->Tarih(), QString("23.12.2026"));
+    QCOMPARE(p.f->lbGun->text(), QString("1 Day"));
+    ClickDay(p.f->edtTarih1);
+    QVERIFY(p.f->edtTarih1->hasFocus());
+    QTest::mouseClick(p.f->edtNotlar->viewport(), Qt::LeftButton);
+    QVERIFY(!p.f->edtTarih1->hasFocus());
+    QCOMPARE(p.f->edtTTarih->Tarih(), QString("23.12.2026"));
+    QVERIFY(!p.Editing(*p.f));
+    // A planned return typed and taken with Enter: before the start it
+    // moves up to the start, the final return follows.
+    ClickDay(p.f->edtTarih2);
+    QTest::keyClicks(p.f->edtTarih2, "20");
+    QCOMPARE(p.f->edtTarih2->Tarih(), QString("20.12.2026"));
+    QCOMPARE(p.f->edtTTarih->Tarih(), QString("23.12.2026"));
+    QTest::keyClick(p.f->edtTarih2, Qt::Key_Return);
+    QVERIFY(p.Editing(*p.f));
+    QCOMPARE(p.f->edtTarih2->Tarih(), QString("22.12.2026"));
+    QCOMPARE(p.f->edtTTarih->Tarih(), QString("22.12.2026"));
+    QCOMPARE(p.f->lbGun->text(), QString("1 Day"));
+    QCOMPARE(p.f->edtKira->text(), QString("1,000.00"));
 }
 
 void TestFrmKiralama::numberEditsOnEnterAndExit()

@@ -59,6 +59,18 @@ struct TRecordFrameProgram
         w.reset();
     }
 
+    // The window as a user works in it: the start animation over, the
+    // frames laid out on the shown panel, the window active, so that key
+    // and mouse events land where the user's would. False when the window
+    // does not become active.
+    bool ShowWorkingScreens()
+    {
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
+        w->show();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
     template <class T> T *Frame(TFrameKind kind) const { return w->Host().FrameAs<T>(kind); }
     bool Wait(TWorker &worker)
     {
