@@ -5,13 +5,15 @@
 #include "LanguageLists.h"
 #include "MessageNumbers.h"
 #include "Money.h"
-#include "PickerSources.h"
+#include "CarAvailability.h"
 #include "RentalColumns.h"
 #include "RentalPrice.h"
 #include "RentalStatus.h"
 #include "SqlText.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,7 +122,13 @@ QVector<TListRow> TRentalLists::Range(const QDate &first, const QDate &last)
 
 std::optional<TListRow> TRentalLists::FleetCounts()
 {
-    return FleetCountsRow(m_db, m_now.date());
+    const QDate today = m_now.date();
+    std::optional<TListRow> row =
+        TCarAvailability(m_db).CountsRow(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)));
+    // A click on the counts lists today's cars.
+    if (row)
+        row->Tag = row->Tag1 = FleetCountsTag;
+    return row;
 }
 
 QVector<TListRow> TRentalLists::Months(const QDate &first, const QDate &last)
@@ -269,18 +277,22 @@ QVector<TListRow> TRentalLists::Search(const QString &text)
 QVector<TListRow> TRentalLists::TodaysCars()
 {
     const QDate today = m_now.date();
-    const QDateTime from(today, QTime(0, 0));
-    const QDateTime to(today, QTime(23, 59));
     const QString range = DateText(today) + QStringLiteral(" 00:00 - ") + DateText(today) + QStringLiteral(" 23:59");
     QVector<TListRow> rows{Header(range + QLatin1Char(' ') + Caption(6))};
-    if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, A.MODEL, A.PLAKA, B.KIRA, B.SAHIBI, B.DURUM, "
-                             "B.D FROM ARABABUL(?, ?) B INNER JOIN ARABA A ON B.ID = A.ID ORDER BY B.D DESC"),
-              {from, to}))
-        return rows;
-    const QString day = Message(155);
-    for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next())
-        rows << CarStateRow(r, m_lists.CarOwnerNames, m_now, day);
-    m_db.SQLListe().Close();
+    QVector<TCarAvailability::TCarRow> cars = TCarAvailability(m_db).CarRows(
+        QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)), m_lists.CarOwnerNames, Message(155), m_now);
+    // The reserved cars first, then those out, then the free ones (by the
+    // state, D, the row's picture).
+    std::stable_sort(cars.begin(), cars.end(), [](const auto &a, const auto &b) {
+        return a.Row.PictureIndex > b.Row.PictureIndex;
+    });
+    for (const TCarAvailability::TCarRow &car : cars) {
+        // A click opens the car's rental, or begins one for a free car.
+        TListRow row = car.Row;
+        row.Tag1 = row.Tag;
+        row.Tag = car.RentalId;
+        rows << row;
+    }
     return rows;
 }
 

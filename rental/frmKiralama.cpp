@@ -276,6 +276,20 @@ TfmKiralama::TfmKiralama(TWindowServices &window, QWidget *parent)
     connect(btnTransferEkle, &QAbstractButton::clicked, this, &TfmKiralama::btnTransferEkleClick);
     connect(btnTrensferDetay, &QAbstractButton::clicked, this, &TfmKiralama::btnTrensferDetayClick);
     connect(CList, &TMainListView::ClickItem, this, &TfmKiralama::CListClickItem);
+    // Records saved in the sub-forms the form opened: a new or changed car
+    // brings its price and odometer (once its counters are written), a
+    // payment refreshes the statement and the list, a transfer shows its
+    // button.
+    connect(edtAraba, &TSkinFMXEdit::HandedBack, this, &TfmKiralama::edtArabaExit);
+    connect(ui->btnOdeme, &TSkinFMXButton::HandedBack, this, [this] {
+        CariList(QString::number(CustomerId()));
+        RefreshList();
+    });
+    connect(btnTransferEkle, &TSkinFMXButton::HandedBack, this, [this] {
+        btnTransferEkle->hide();
+        btnTrensferDetay->SetTag(btnTransferEkle->HelpContext());
+        btnTrensferDetay->show();
+    });
 }
 
 TfmKiralama::~TfmKiralama() = default;
@@ -763,15 +777,21 @@ bool TfmKiralama::ArabaMusaitMi()
 
 // --- Saving -----------------------------------------------------------------
 
+TRecordColumn TfmKiralama::FinalReturnColumn() const
+{
+    // A new rental's final return is its planned return.
+    TRecordColumn column = DateTimeColumn(QStringLiteral("TTARIH"), edtTTarih, edtTSaat);
+    column.InsertLiteral = [this] { return SqlDateTime(edtTarih2->date(), edtSaat2->time()); };
+    return column;
+}
+
 TRecordColumns TfmKiralama::Columns()
 {
     // The order in which an update writes the changed columns; an insert
     // takes them in the sync list's order.
     return {DateTimeColumn(QStringLiteral("TARIH1"), edtTarih1, edtSaat1),
             DateTimeColumn(QStringLiteral("TARIH2"), edtTarih2, edtSaat2),
-            // A new rental's final return is its planned return.
-            WithInsertLiteral(DateTimeColumn(QStringLiteral("TTARIH"), edtTTarih, edtTSaat),
-                              [this] { return SqlDateTime(edtTarih2->date(), edtSaat2->time()); }),
+            FinalReturnColumn(),
             LookupColumn(QStringLiteral("AID"), edtAraba),
             LookupColumn(QStringLiteral("MID"), edtMusteri),
             NumberColumn(QStringLiteral("GKIRA"), edtKira),
@@ -978,9 +998,9 @@ void TfmKiralama::btnArabaDetayClick()
 void TfmKiralama::btnOdemeClick()
 {
     // A new payment of the rental's customer for this rental.
-    Window().OpenSubForm(TFrameKind::Cari, btnOdeme);
+    Window().OpenSubForm(TFrameKind::Cari, ui->btnOdeme);
     if (auto *entry = dynamic_cast<TAccountEntryOpen *>(Window().Host().Frame(TFrameKind::Cari)))
-        entry->OpenEntry(btnOdeme, NewRecordId, QString::number(CustomerId()), QString::number(RentalIdOf(FormID)));
+        entry->OpenEntry(ui->btnOdeme, NewRecordId, QString::number(CustomerId()), QString::number(RentalIdOf(FormID)));
 }
 
 void TfmKiralama::CListClickItem(int index)
@@ -996,9 +1016,11 @@ void TfmKiralama::CListClickItem(int index)
             picker->Open(btnOdeme, args, {});
         return;
     }
-    Window().OpenSubForm(TFrameKind::Cari, CList);
+    // The entry opens for the payment button, so that its save refreshes
+    // the statement as a new payment's does.
+    Window().OpenSubForm(TFrameKind::Cari, ui->btnOdeme);
     if (auto *open = dynamic_cast<TAccountEntryOpen *>(Window().Host().Frame(TFrameKind::Cari)))
-        open->OpenEntry(CList, QString::number(entry), NewRecordId, QString::number(RentalIdOf(FormID)));
+        open->OpenEntry(ui->btnOdeme, QString::number(entry), NewRecordId, QString::number(RentalIdOf(FormID)));
 }
 
 void TfmKiralama::btnTransferEkleClick()
@@ -1016,21 +1038,6 @@ void TfmKiralama::btnTrensferDetayClick()
     Window().TabMenu(TabOfFrame(TFrameKind::Transfer));
     if (auto *frame = Window().Host().FrameAs<TRecordFrame>(TFrameKind::Transfer))
         frame->DetayGetir(QString::number(transfer));
-}
-
-void TfmKiralama::SubFormSaved(QWidget *field, int id)
-{
-    if (field == edtAraba) {
-        // A new or changed car: its price and odometer.
-        edtArabaExit();
-    } else if (field == btnTransferEkle) {
-        btnTransferEkle->hide();
-        btnTrensferDetay->SetTag(id);
-        btnTrensferDetay->show();
-    } else if (field == btnOdeme || field == CList) {
-        CariList(QString::number(CustomerId()));
-        RefreshList();
-    }
 }
 
 // --- Lists --------------------------------------------------------------------

@@ -72,7 +72,6 @@ public:
     void cNew() override;
     void cEdit() override;
     void FocusFirstField() override;
-    void SubFormSaved(QWidget *field, int id) override;
 
     // The price (Part of every change): days, allowance, the status
     // indicators and the formula.
@@ -145,6 +144,7 @@ private:
     TRentalLists Lists() const;
     void FillList(TMainListModel &list, const QVector<TListRow> &rows, bool rentalTemplates);
     TAvailabilityRequest AvailabilityRequest() const;
+    TRecordColumn FinalReturnColumn() const;
     void SaveAfterAvailability(bool insert);
     bool IsNumberEdit(const QObject *object) const;
     int CarId() const;

@@ -9,7 +9,10 @@
 #include "RecordFrameProgram.h"
 #include "RentalFrames.h"
 #include "RentalPriceQuery.h"
+#include "frmAraba.h"
+#include "frmListe.h"
 #include "frmKiralama.h"
+#include "frmMusteri.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
@@ -31,6 +34,8 @@ struct TProgram : TRecordFrameProgram
         : TRecordFrameProgram(TFrameKind::Kiralama,
                               [](TWindowServices &w, QWidget *p) { return new TfmKiralama(w, p); }, 1)
     {
+        // The car and customer forms the rental form opens as sub-forms.
+        RegisterRentalFrames(frames);
         ProgramKmPerDay().Forget();
         Exec("UPDATE ZAYARLAR SET KM0=300, KM1=250, KM2=250, KM3=200, KM4=150, KM5=100, KMT=2, "
              "S1=50, S2=30, S3=20, S4=0 WHERE ID=1");
@@ -121,7 +126,7 @@ struct TProgram : TRecordFrameProgram
     QString StoredTotal(int id) { return TMoney::OfText(Row(QStringLiteral("SELECT TOPLAM FROM KIRALAMA WHERE ID=%1").arg(id))).Text(); }
     // The total at the end of the form's price formula.
     QString ShownTotal() const { return f->edtTutar->text().section(QStringLiteral(" = "), -1); }
-    bool Active() { return ShowWorkingScreens(); }
+    bool Active() { return Shown(); }
     TfmKiralama *f = nullptr;
 };
 
@@ -216,6 +221,7 @@ private slots:
     void carPickerTakesThePeriod();
     void historyPickerOpensARental();
     void subForms();
+    void newCustomerAndCarThroughThePicker();
     void listsOfTheTab();
     void todaysCarsBeginARental();
 };
@@ -894,14 +900,26 @@ void TestFrmKiralama::dateChangeClampsBeforeTheFinalReturnFollows()
 void TestFrmKiralama::tierFollowsTheCurrentDates()
 {
     TProgram p;
+    QVERIFY(p.Active());
+    p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
     // A saved 10-day rental at the 7-day price.
     p.Rental(15, 3, 7, W(1, 1, 2027), W(11, 1, 2027), 1, "900");
     p.f->DetayGetir("15");
     QCOMPARE(p.f->edtKira->text(), QString("900.00"));
-    // Its car saved through the sub-form comes back: the 7-day price of the
-    // planned length, not the short-rental price.
-    p.f->SubFormSaved(p.f->edtAraba, 7);
+    // Its car changed through the car form as a sub-form comes back: the
+    // 7-day price of the planned length, not the short-rental price.
+    QTest::mouseClick(p.f->btnAEdit, Qt::LeftButton);
+    auto *car = p.Frame<TfmAraba>(TFrameKind::Araba);
+    QVERIFY(car && !car->isHidden());
+    QCOMPARE(car->FormID, QString("7"));
+    p.TypeInto(car->edtPlaka, "34 AB 99");
+    QTest::mouseClick(car->btnEdit, Qt::LeftButton);
+    QVERIFY(p.WaitUpdate());
+    QVERIFY(car->isHidden());
+    QCOMPARE(p.w->Host().CurrentFrame(), p.f);
+    QCOMPARE(p.f->edtAraba->HelpContext(), 7);
     QCOMPARE(p.f->edtKira->text(), QString("900"));
+    QCOMPARE(p.f->edtKMV->text(), QString("12,000"));
     // Changing the dates of a saved rental keeps its daily price; another
     // car brings its own price and odometer.
     p.f->btnTarih2->click();
@@ -1168,7 +1186,6 @@ void TestFrmKiralama::subForms()
     QCOMPARE(car->FormID, QString("7"));
     QVERIFY(p.w->SubFormOpen());
     QCOMPARE(p.w->BackState(), TBackState::SubFormOpen);
-    QCOMPARE(RecordFrameOfControl(p.f->edtAraba), p.f);
     car->btncancel2Click();
     QVERIFY(!p.w->SubFormOpen());
     QCOMPARE(host.CurrentFrame(), p.f);
@@ -1190,12 +1207,71 @@ void TestFrmKiralama::subForms()
     QVERIFY(transfer && host.IsShown(TFrameKind::Transfer));
     QCOMPARE(transfer->ESender.data(), static_cast<QWidget *>(p.f->btnTransferEkle));
     transfer->btncancel2Click();
-    p.f->SubFormSaved(p.f->btnTransferEkle, 55);
+    // As the transfer's completion hands its new id back.
+    p.f->btnTransferEkle->SetHelpContext(55);
+    emit qobject_cast<TSkinFMXButton *>(p.f->btnTransferEkle)->HandedBack();
     QVERIFY(p.f->btnTransferEkle->isHidden());
     QVERIFY(!p.f->btnTrensferDetay->isHidden());
     p.f->btnTrensferDetay->click();
     QCOMPARE(p.dmod.ActiveTab, 8);
     QCOMPARE(host.FrameAs<TRecordFrame>(TFrameKind::Transfer)->FormID, QString("55"));
+}
+
+void TestFrmKiralama::newCustomerAndCarThroughThePicker()
+{
+    TProgram p;
+    RegisterPickerFrame(p.frames);
+    p.dmod.Lookups.LoadCarBrands();
+    p.platform.randomValues = {7, 8};
+    QVERIFY(p.Active());
+    p.server.Script(TOperation::InsertUpload, {TFakeSyncServer::Reply("31,1"), TFakeSyncServer::Reply("57,1"),
+                                               TFakeSyncServer::Reply("345,1")});
+    p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1", 200));
+    p.f->FormClear();
+    // The footer row of the picker the field opens.
+    const auto chooseFooterRow = [&p](TSkinFMXEdit *field, int tag) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        p.ClickPickerRow(tag);
+    };
+    // A new customer.
+    chooseFooterRow(p.f->edtMusteri, PickerFooter::NewCustomer);
+    auto *customer = p.Frame<TfmMusteri>(TFrameKind::Musteri);
+    QVERIFY(customer && !customer->isHidden());
+    p.TypeInto(customer->edtAdi, "Deniz Er");
+    p.TypeInto(customer->edtTel1, "0533 1");
+    QTest::mouseClick(customer->btnKaydet2, Qt::LeftButton);
+    QVERIFY(p.WaitInsert());
+    QVERIFY(customer->isHidden());
+    QCOMPARE(p.w->Host().CurrentFrame(), p.f);
+    QCOMPARE(p.f->edtMusteri->text(), QString("Deniz Er"));
+    QCOMPARE(p.f->edtMusteri->HelpContext(), 31);
+    // A new car with its odometer: it comes back once its counters are
+    // written, with its price of the rental's tier and its kilometres.
+    chooseFooterRow(p.f->edtAraba, PickerFooter::NewCar);
+    auto *car = p.Frame<TfmAraba>(TFrameKind::Araba);
+    QVERIFY(car && !car->isHidden());
+    p.TypeInto(car->edtKodu, "N1");
+    car->cbMarka->setCurrentIndex(car->cbMarka->findText("Fiat"));
+    car->cbModel->setCurrentIndex(car->cbModel->findText("Egea"));
+    p.TypeInto(car->edtPlaka, "34 NEW 1");
+    p.TypeInto(car->edtKira, "1000");
+    p.TypeInto(car->edtKM, "15000");
+    QTest::mouseClick(car->btnKaydet2, Qt::LeftButton);
+    QVERIFY(p.WaitInsert());
+    QVERIFY(p.WaitUpdate());
+    QVERIFY(car->isHidden());
+    QCOMPARE(p.f->edtAraba->HelpContext(), 57);
+    QCOMPARE(p.f->edtAraba->text(), QString("Fiat Egea"));
+    QCOMPARE(p.f->edtKira->text(), QString("1,000"));
+    QCOMPARE(p.f->edtKMV->text(), QString("15,000"));
+    // The rental of both.
+    p.f->cbDurumu->setCurrentIndex(1);
+    QTest::mouseClick(p.f->btnKaydet, Qt::LeftButton);
+    QVERIFY(p.WaitInsert());
+    QCOMPARE(p.Inserts().value(2), QString("'21.12.2026 10:00','22.12.2026 10:00',31,57,1000,0,0,0,0,0,0,0,0,0,0,1,"
+                                          "Null,0,-1,'22.12.2026 10:00',15000"));
+    QCOMPARE(p.f->FormID, QString("345"));
+    QCOMPARE(p.StoredTotal(345), QString("1,000.00"));
 }
 
 void TestFrmKiralama::listsOfTheTab()

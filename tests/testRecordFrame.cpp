@@ -119,26 +119,7 @@ struct TProgram : TRecordFrameProgram
     TProbeFrame *f = nullptr;
 };
 
-QString EditLook(const TRecordFrame &f)
-{
-    if (f.btncancel->isHidden())
-        return "browse";
-    return f.btnKaydet->isHidden() ? "edit" : "new";
-}
-
 } // namespace
-
-// A frame that opens a sub-form for one of its fields and hears what came
-// back.
-class TCallerFrame : public TRecordFrame
-{
-public:
-    TCallerFrame(TWindowServices &window) : TRecordFrame(TFrameKind::Bakim, window, nullptr), field(this) {}
-    void Liste(const TListArgs &, TMainListModel &) override {}
-    void SubFormSaved(QWidget *control, int id) override { saved << std::make_pair(control, id); }
-    TSkinFMXEdit field;
-    QList<std::pair<QWidget *, int>> saved;
-};
 
 class TestRecordFrame : public QObject
 {
@@ -499,9 +480,7 @@ void TestRecordFrame::subFormHandBack()
     p.server.SetReply(TOperation::InsertUpload, reply.isEmpty() ? TFakeSyncServer::CloseWithoutReply()
                                                                 : TFakeSyncServer::Reply(reply));
     p.w->TabMenu(5);
-    TCallerFrame callerFrame(*p.w);
-    TSkinFMXEdit &caller = callerFrame.field;
-    QCOMPARE(RecordFrameOfControl(&caller), &callerFrame);
+    TSkinFMXEdit caller;
     p.w->OpenSubForm(TFrameKind::Kasa, &caller);
     TProbeFrame *f = p.f;
     p.FillNew();
@@ -511,15 +490,12 @@ void TestRecordFrame::subFormHandBack()
     if (handedBack) {
         QCOMPARE(caller.text(), QString("fuel"));
         QCOMPARE(caller.HelpContext(), 57);
-        // The calling frame hears of it once, with its field filled.
-        QCOMPARE(callerFrame.saved, (QList<std::pair<QWidget *, int>>{{&caller, 57}}));
         QVERIFY(f->isHidden());
         QCOMPARE(p.w->SubFormState(), TSubFormState::None);
         return;
     }
     QCOMPARE(caller.text(), QString());
     QCOMPARE(caller.HelpContext(), 0);
-    QVERIFY(callerFrame.saved.isEmpty());
     QVERIFY(!f->isHidden());
     QCOMPARE(p.w->SubFormState(), TSubFormState::Open);
     QCOMPARE(f->FormID, QString("0"));

@@ -3,13 +3,12 @@
 #include "MessageNumbers.h"
 #include "StatusNames.h"
 
+#include "CarAvailability.h"
 #include "Database.h"
+#include "ListRead.h"
 #include "Platform.h"
 #include "SqlText.h"
 
-#include <QDebug>
-
-#include <cstdlib>
 
 namespace {
 
@@ -33,56 +32,6 @@ double Number(const TListResult &r, const QString &column)
 }
 
 } // namespace
-
-std::optional<TListRow> FleetCountsRow(TDatabase &db, const QDate &today)
-{
-    if (db.OpenList2(QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
-                     {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})
-        == 0) {
-        if (db.LastFailure() != TDbFailure::None)
-            qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + db.LastError();
-        return std::nullopt;
-    }
-    const TListResult &r = db.SQLListe2();
-    TListRow row;
-    row.Kind = sitSearchBar;
-    row.Height = 44;
-    row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")), r.Text(QStringLiteral("TESLIM")),
-                   r.Text(QStringLiteral("IADE"))};
-    row.Tag = row.Tag1 = -100;
-    db.SQLListe2().Close();
-    return row;
-}
-
-TListRow CarStateRow(const TListResult &r, const TStatusNames &owners, const QDateTime &now,
-                     const QString &dayWord)
-{
-    TListRow row;
-    row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
-    row.Height = TMainListModel::RecordHeight;
-    const int d = r.Value(QStringLiteral("D")).toInt();
-    row.PictureIndex = d;
-    row.Tag1 = r.Value(QStringLiteral("ID")).toInt();
-    row.Tag = r.Value(QStringLiteral("KID")).toInt();
-    if (row.Tag == 0) {
-        row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
-        row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
-        return row;
-    }
-    const QString start = r.Text(QStringLiteral("TARIH1"));
-    const QString end = r.Text(QStringLiteral("TARIH2"));
-    const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
-    const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
-    // Days as a rental counts them: calendar days between the dates, a
-    // same-day rental one.
-    const qint64 days = qMax<qint64>(1, std::llabs(startAt.date().daysTo(endAt.date())));
-    row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
-                     + QString::number(days) + QLatin1Char(' ') + dayWord;
-    const bool reserved = d == CarReserved;
-    row.Details[1] = (reserved ? start : end).left(16);
-    row.Detail = DurationText(reserved ? startAt : endAt, now, dayWord);
-    return row;
-}
 
 TPickerSources::TPickerSources(TDatabase &db, const QStringList &msgList, const QStringList &transList,
                                int language, const TPlatform &platform)
@@ -128,12 +77,7 @@ TPickerList TPickerSources::Load(int code, const TPickerArgs &args, const QStrin
 
 bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
 {
-    const QString before = m_db.LastError();
-    if (m_db.OpenList(sql, binds) > 0)
-        return true;
-    if (m_db.LastError() != before)
-        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + m_db.LastError();
-    return false;
+    return OpenListLogged(m_db, sql, binds);
 }
 
 bool TPickerSources::PlaceNeverSaved(int placeId)
@@ -157,21 +101,22 @@ void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
 void TPickerSources::Header(TPickerList &list, const QString &text)
 {
     TPickerRow row;
-    row.Row.Kind = sitHeader;
-    row.Row.Height = TMainListModel::HeaderHeight;
-    row.Row.Caption = QLatin1Char(' ') + text;
+    row.Row = TMainListModel::HeaderRow(text);
     list.Rows << row;
 }
 
 void TPickerSources::Customers(TPickerList &list, const QString &search)
 {
     Footer(list, Caption(147), PickerFooter::NewCustomer);
-    const QString text = search.trimmed().toUpper();
+    // The database upper-cases both sides of each comparison, so that the
+    // text matches by one rule (Qt's own would turn ß into SS).
+    const QString text = search.trimmed();
     QString sql = QStringLiteral("SELECT ID, ADI, CEP1 FROM MUSTERI ");
     QVariantList binds;
     if (!text.isEmpty()) {
-        sql += QStringLiteral("WHERE UPPER(ADI) LIKE ? OR UPPER(KODU) LIKE ? OR UPPER(ADRES) LIKE ? "
-                              "OR UPPER(EHLIYET) LIKE ? OR UPPER(NOTU) LIKE ? OR TC LIKE ? OR CEP1 LIKE ? ");
+        sql += QStringLiteral("WHERE UPPER(ADI) LIKE UPPER(?) OR UPPER(KODU) LIKE UPPER(?) "
+                              "OR UPPER(ADRES) LIKE UPPER(?) OR UPPER(EHLIYET) LIKE UPPER(?) "
+                              "OR UPPER(NOTU) LIKE UPPER(?) OR UPPER(TC) LIKE UPPER(?) OR UPPER(CEP1) LIKE UPPER(?) ");
         for (int i = 0; i < 7; ++i)
             binds << Like(text);
     }
@@ -192,30 +137,23 @@ void TPickerSources::Customers(TPickerList &list, const QString &search)
 void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateTime &to)
 {
     Footer(list, Caption(155), PickerFooter::NewCar);
+    TCarAvailability cars(m_db);
     // The status row counts today whatever period is listed.
-    if (std::optional<TListRow> counts = FleetCountsRow(m_db, m_platform.Now().date())) {
+    const QDate today = m_platform.Now().date();
+    if (const std::optional<TListRow> counts =
+            cars.CountsRow(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)))) {
         TPickerRow row;
         row.Row = *counts;
-        row.Row.Tag = row.Row.Tag1 = 0;
         list.Rows << row;
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
-    // The owner kind comes as its code; its name is the language's.
     const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
-    if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
-                             "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
-              {from, to}))
-        return;
-    const QDateTime now = m_platform.Now();
-    const QString day = Message(155);
-    for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
+    for (const TCarAvailability::TCarRow &car : cars.CarRows(from, to, owners, Message(155), m_platform.Now())) {
         TPickerRow row;
-        row.Row = CarStateRow(r, owners, now, day);
-        row.Choice = r.Text(QStringLiteral("MODEL"));
-        row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
+        row.Row = car.Row;
+        row.Choice = car.Model;
         list.Rows << row;
     }
-    m_db.SQLListe().Close();
 }
 
 void TPickerSources::CashAccounts(TPickerList &list, const QString &search)

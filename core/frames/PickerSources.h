@@ -5,12 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include <optional>
-
 class TDatabase;
-class TListResult;
 class TPlatform;
-struct TStatusNames;
 
 // List codes of the picker: the Tag of the control that opens it.
 namespace PickerCode {
@@ -46,28 +42,6 @@ struct TPickerList
     bool PeriodShown = false;   // the car list of a rental shows its period fields
     bool StatusImageShown = true;
 };
-
-// Today's fleet counts (ARABABULDURUM of today 00:00 to 23:59): free, out,
-// handed over and taken back today, in detail 1 to 4 of a search-bar row
-// (height 44, tags -100: the rental list's click lists today's cars).
-// nullopt when they cannot be read.
-std::optional<TListRow> FleetCountsRow(TDatabase &db, const QDate &today);
-
-// A car's state over a period as ARABABUL gives it (D: 10 free, 11 out,
-// 12 reserved), the picture of its row.
-inline constexpr int CarFree = 10;
-inline constexpr int CarOut = 11;
-inline constexpr int CarReserved = 12;
-
-// The row of a car in a period list (the car picker, the rental list's
-// cars of today) from a row of ARABABUL joined with its car (ID, KID,
-// TARIH1, TARIH2, KIRA, SAHIBI, D, MODEL, PLAKA): caption model and plate;
-// a free car its owner kind and the daily price of the period's tier; a
-// car in a rental its period with the days and the time to its next step
-// (the start of a reservation, else the planned return). Tag the rental
-// (KID, 0 for a free car), Tag1 the car. dayWord: message 155.
-TListRow CarStateRow(const TListResult &r, const TStatusNames &owners, const QDateTime &now,
-                     const QString &dayWord);
 
 // The statements and rows of every picker list, without widgets. A failing
 // statement is logged; the list keeps the rows added before it.

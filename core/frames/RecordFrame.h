@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 class QGraphicsEffect;
 class QLabel;
+class TControlTags;
 class TDatabase;
 class TfmAlt;
 class TListResult;
@@ -26,8 +29,8 @@ class TMainListModel;
 // The current-account frame opened over another frame for an entry of one
 // of its records (a payment of a rental): entryId "0" with a customer id
 // begins a new entry of that customer linked to linkedId, else the entry is
-// loaded. sender: the opening control, which the saved entry's completion
-// hands back (TRecordFrame::SubFormSaved).
+// loaded. sender: the opening button, which the saved entry's completion
+// hands back (TSkinFMXButton::HandedBack).
 class TAccountEntryOpen
 {
 public:
@@ -46,7 +49,7 @@ struct TPlaceField
 // The transfer frame opened for a rental: always a new transfer, linked to
 // the rental (RID) and taking its delivery and return places. sender: the
 // rental form's add-transfer button, which the saved transfer's completion
-// hands back with the new id (TRecordFrame::SubFormSaved).
+// hands back with the new id in its help context (TSkinFMXButton::HandedBack).
 class TRentalTransferOpen
 {
 public:
@@ -140,24 +143,22 @@ public:
     // Closes the sub-form: hidden, its buttons hidden, the window out of
     // sub-form mode.
     virtual void btncancel2Click();
-    // A record saved in a sub-form that was opened for one of this frame's
-    // controls came back: field holds its name and id already (a lookup
-    // edit), or is the button that opened it; id is the saved record's.
-    // The frame reacts (the rental form takes a new car's price); the
-    // sub-form closes after this.
-    virtual void SubFormSaved(QWidget *field, int id)
-    {
-        Q_UNUSED(field);
-        Q_UNUSED(id);
-    }
 
     // The completions of the record upload for this frame's table.
     virtual void AfterInsertUpload();
     virtual void AfterUpdateUpload();
 
-    // What the upload of this frame's record stands at.
-    enum class TPendingSave { None, Insert, Update };
+    // What the upload of this frame's record stands at. FollowUp: the
+    // second upload of a new record, staged once its insert was written
+    // locally (the kilometre counters of a new car).
+    enum class TPendingSave { None, Insert, Update, FollowUp };
     TPendingSave PendingSave() const { return m_pendingSave; }
+
+    // What a save of the values shown would send: the VALUES list of an
+    // insert (nothing when a column has no value) and the SET list of the
+    // changed columns ("" when nothing changed).
+    std::optional<QString> InsertValuesText();
+    QString UpdateAssignmentsText();
 
 protected:
     // The saves after the checks: the values of a new record, the changed
@@ -187,6 +188,15 @@ protected:
     virtual void RefreshList() {}
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
+    // A save of the changes found nothing changed (the default leaves the
+    // frame as it is, its edit button disabled until the next clear or
+    // load).
+    virtual void NothingChanged() {}
+    // The SET list of a second upload the insert just completed needs once
+    // it is written locally, handed over once per insert; empty for none.
+    // The frame forgets it whatever became of the insert, so it never goes
+    // out after a failed, refused or unstaged one.
+    virtual QString TakeFollowUp() { return {}; }
 
     // A failed check: its field glows and its message is the one shown
     // unless a later check fails too.
@@ -201,22 +211,39 @@ protected:
 
     QString Message(int n) const;
     TDatabase &Db() const;
+    // The picker over the frame with a history of the record shown (the
+    // opener's Tag says which: the rentals of a car, of a customer, ...);
+    // field takes the record's id in its help context, as the list reads
+    // it from there.
+    void ShowHistory(QWidget *opener, TControlTags *field);
+
+    // Gives the calling field of the sub-form the saved record's name and
+    // id (a calling button its id), closes the sub-form, then tells the
+    // field or button (HandedBack).
+    void HandBack(const QString &id);
+    // Leaves the edit without saving: a sub-form closes, any other frame
+    // shows its record again (cCancel).
+    void LeaveEdit();
 
 private:
     void UploadFinished(bool insert);
     void StageFailed(bool insert);
+    // The upload that completed was written locally, with the record's id
+    // (for an insert the server's new one).
+    bool UploadWritten() const;
+    // The follow-up's end, written locally or not: the record itself is
+    // saved, so a sub-form hands it back; a record still shown unchanged is
+    // loaded again with the follow-up's values.
+    void FollowUpEnded(const QString &followUpId, bool written);
 
     TWindowServices &m_window;
     QList<QGraphicsEffect *> m_glows;
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;
+    QString m_followUpId;
     bool m_bound = false;
     TfmAlt *m_footer = nullptr;
 };
-
-// The record frame a control belongs to (its nearest record frame
-// ancestor); nullptr for none.
-TRecordFrame *RecordFrameOfControl(QWidget *control);
 
 // The rental frame adds what the main list's rows of the rental tab open.
 class TRentalFrame : public TRecordFrame

@@ -7,6 +7,7 @@
 #include "FakeSyncServer.h"
 #include "InterposerObject.h"
 #include "LanguageLists.h"
+#include "MainListView.h"
 #include "RecordFrame.h"
 #include "RequestLine.h"
 #include "StandInFrame.h"
@@ -15,11 +16,21 @@
 #include "TestDatabase.h"
 #include "Toast.h"
 #include "anaFrm.h"
+#include "frmListe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+// What the header buttons of a record frame show: "browse", "new" (a new
+// record's edit) or "edit".
+inline QString EditLook(const TRecordFrame &f)
+{
+    if (f.btncancel->isHidden())
+        return QStringLiteral("browse");
+    return f.btnKaydet->isHidden() ? QStringLiteral("edit") : QStringLiteral("new");
+}
 
 struct TRecordFrameProgram
 {
@@ -59,18 +70,6 @@ struct TRecordFrameProgram
         w.reset();
     }
 
-    // The window as a user works in it: the start animation over, the
-    // frames laid out on the shown panel, the window active, so that key
-    // and mouse events land where the user's would. False when the window
-    // does not become active.
-    bool ShowWorkingScreens()
-    {
-        w->saiAnimatedLogoAnimationFinished();
-        w->fanFadeOutTransitionFinish();
-        w->show();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
-    }
     template <class T> T *Frame(TFrameKind kind) const { return w->Host().FrameAs<T>(kind); }
     bool Wait(TWorker &worker)
     {
@@ -114,6 +113,45 @@ struct TRecordFrameProgram
         QVERIFY(!w->BackdropShown());
     }
     bool Editing(const TRecordFrame &frame) const { return frame.btncancel && !frame.btncancel->isHidden(); }
+    // The window as the user has it: the start animation over (the frames
+    // shown, the window's border back), the window active.
+    bool Shown()
+    {
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    // A real mouse click on the open picker's row of the given Tag (a
+    // footer's code, a record's id); the picker closes on it.
+    void ClickPickerRow(int tag)
+    {
+        auto *picker = w->Host().FrameAs<TfmListe>(TFrameKind::Picker);
+        QVERIFY(picker && !picker->isHidden());
+        int row = -1;
+        for (int i = 0; i < picker->Rows().size(); ++i)
+            if (picker->Rows().at(i).Row.Tag == tag)
+                row = i;
+        QVERIFY(row >= 0);
+        TMainListView *list = picker->List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QVERIFY(picker->isHidden());
+    }
+    // A field typed into as the user does and left again (an empty text
+    // empties it); focus moves send their events only in the active window.
+    void TypeInto(QLineEdit *field, const QString &text)
+    {
+        if (!w->isActiveWindow())
+            QVERIFY(Shown());
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        field->clearFocus();
+    }
 
     TFakeSyncServer server;
     TTestDatabase file;
