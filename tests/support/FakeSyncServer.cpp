@@ -1,6 +1,7 @@
 #include "FakeSyncServer.h"
 
 #include "DataChannel.h"
+#include "FakePlaces.h"
 #include "SyncTables.h"
 
 #include <QPointer>
@@ -391,6 +392,8 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
         return QStringLiteral("1");
     default:
+        if (std::optional<QString> places = TFakePlaces::Reply(r))
+            return places;
         return m_accounts.Reply(r);
     }
 }
