@@ -142,7 +142,9 @@ void TestPlaceImport::levelsSendTheirLinesAndWriteTheirRows()
     TFixture t;
     QVERIFY(t.import.Missing(LevelOf(kind)));
     QList<std::pair<int, int>> completed;
-    t.import.Completed = [&](const TPlaceLevel &level, int inserted) { completed << std::make_pair(int(level.Kind), inserted); };
+    QObject::connect(&t.import, &TPlaceImport::Completed, [&](const TPlaceLevel &level, int inserted) {
+        completed << std::make_pair(int(level.Kind), inserted);
+    });
     QVERIFY(t.Run(LevelOf(kind)));
 
     QCOMPARE(t.server.Lines(), QStringList{line});

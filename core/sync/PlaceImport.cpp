@@ -102,8 +102,7 @@ void TPlaceImport::AfterExecute()
     const TPlaceLevel level = m_level;
     const int inserted = WriteRows(level, m_reply);
     m_reply.clear();
-    if (Completed)
-        Completed(level, inserted);
+    emit Completed(level, inserted);
     if (m_next && !thlocal.Running()) {
         const auto [next, identity] = *m_next;
         m_next.reset();

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 struct TServerTable;
@@ -74,10 +73,6 @@ public:
     bool Missing(const TPlaceLevel &level);
     bool CountriesMissing() { return Missing(TPlaceLevel::AllCountries()); }
 
-    // Main thread, after the rows of a run were written (also after a
-    // failed run).
-    std::function<void(const TPlaceLevel &level, int inserted)> Completed;
-
     // The request line of a level: CountryListRequest with an empty payload,
     // StateListRequest with the country id, CityListRequest with the state
     // id, "º" and the country id.
@@ -87,6 +82,11 @@ public:
     int WriteRows(const TPlaceLevel &level, const QString &reply);
 
     TWorker thlocal{QStringLiteral("local")};
+
+signals:
+    // Main thread, after the rows of a run were written (also after a
+    // failed run, with none).
+    void Completed(const TPlaceLevel &level, int inserted);
 
 private:
     void AfterExecute();
