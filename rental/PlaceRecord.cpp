@@ -145,11 +145,11 @@ bool TPlaceQuery::Write(const QString &assignments, int id)
 TPlaceSaveResult TPlaceSave::Save(const TPlaceValues &values, bool newPlace, int *id)
 {
     TPlaceQuery query(m_db);
-    if (newPlace && (*id <= 0 || !query.IsFree(*id))) {
+    if (newPlace && (*id <= 0 || !query.IsFree(*id)))
         *id = query.FreeRow();
-        if (*id <= 0)
-            return TPlaceSaveResult::NoFreeRow;
-    }
+    // No row to write (none left, or a location that could not be loaded).
+    if (*id <= 0)
+        return TPlaceSaveResult::NoFreeRow;
     const QString assignments = PlaceAssignmentsText(values);
     bool replied = false;
     const QString reply = m_channel.NetGenelUpdate(PlaceTableCode, PlaceUpdatePayload(values, *id), &replied);

@@ -93,7 +93,7 @@ private:
 // How a save ended.
 enum class TPlaceSaveResult {
     Saved,          // the server's "1" and the local row written
-    NoFreeRow,      // a new location, and no empty row is left: nothing sent
+    NoFreeRow,      // no row to write (a new location and no empty row left): nothing sent
     Refused,        // the server answered something else than "1"
     NoConnection,   // no reply (the request channel has told the user)
     Repeated,       // the same line again within the channel's duplicate window: nothing sent
