@@ -1,10 +1,16 @@
 #include "RentalFrames.h"
 
+#include "frmAraba.h"
 #include "frmBakim.h"
 #include "frmKonum.h"
+#include "frmMusteri.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
+    factory.Register(TFrameKind::Araba,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
+    factory.Register(TFrameKind::Musteri,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmMusteri(window, parent); });
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::Konum,

@@ -6,7 +6,6 @@
 #include "FrameHost.h"
 #include "LookupControls.h"
 #include "MainList.h"
-#include "MemoKeyLimit.h"
 #include "Platform.h"
 #include "SqlText.h"
 #include "TabTable.h"
@@ -155,6 +154,14 @@ void TfmBakim::edtEnter(QWidget *field)
         Title->setText(edtTarih->toolTip());
 }
 
+bool TfmBakim::edtNotlarKeyDown(const QKeyEvent &event) const
+{
+    const QString typed = event.text();
+    const bool typesCharacter = !typed.isEmpty()
+        && (typed.at(0).isPrint() || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+    return typesCharacter && edtNotlar->toPlainText().size() > NoteLimit;
+}
+
 bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -166,7 +173,7 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
             edtArabaClick();
         break;
     case QEvent::KeyPress:
-        if (watched == edtNotlar && MemoRefusesKey(*edtNotlar, static_cast<const QKeyEvent &>(*event), NoteLimit))
+        if (watched == edtNotlar && edtNotlarKeyDown(static_cast<const QKeyEvent &>(*event)))
             return true;
         break;
     default:

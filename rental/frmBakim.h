@@ -57,5 +57,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The note stops taking characters once it is longer than the limit.
+    bool edtNotlarKeyDown(const QKeyEvent &event) const;
+
     std::unique_ptr<Ui::TfmBakim> ui;
 };

@@ -5,14 +5,12 @@
 #include "FrameCaptions.h"
 #include "FrameHost.h"
 #include "InterposerObject.h"
-#include "MemoKeyLimit.h"
 #include "Platform.h"
 #include "RecordId.h"
 #include "SqlText.h"
 #include "SyncModule.h"
 #include "Toast.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -61,9 +59,10 @@ TfmKonum::TfmKonum(TWindowServices &window, QWidget *parent)
     efUlke = AddGlow(edtUlke);
     efSehir = AddGlow(edtSehir);
     efIlce = AddGlow(edtIlce);
-    // The title and the position hold what their columns hold.
+    // The texts hold what their columns hold.
     edttitle->setMaxLength(PlaceTitleLimit);
     edtKonum->setMaxLength(PlacePositionLimit);
+    edtNotlar->SetMaxLength(PlaceAddressLimit);
 
     btnGeri->hide();
     const TLanguageLists &lists = Window().DMod().Lang;
@@ -346,10 +345,6 @@ bool TfmKonum::eventFilter(QObject *watched, QEvent *event)
             edtSehirClick();
         else if (watched == edtIlce)
             edtIlceClick();
-        break;
-    case QEvent::KeyPress:
-        if (watched == edtNotlar && MemoRefusesKey(*edtNotlar, static_cast<const QKeyEvent &>(*event), AddressKeyLimit))
-            return true;
         break;
     default:
         break;

@@ -32,9 +32,6 @@ class TfmKonum : public TRecordFrame
 {
     Q_OBJECT
 public:
-    // The address stops taking typed characters once it is longer than this.
-    static constexpr int AddressKeyLimit = 99;
-
     TfmKonum(TWindowServices &window, QWidget *parent);
     ~TfmKonum() override;
 

@@ -540,13 +540,16 @@ void TestFrmKonum::addressStopsTakingKeys()
     TPlaceProgram t;
     TfmKonum *f = t.Open(0);
     f->edtNotlar->setFocus();
-    QTest::keyClicks(f->edtNotlar, QString(120, 'a'));
-    QCOMPARE(f->edtNotlar->toPlainText().size(), TfmKonum::AddressKeyLimit + 1);
+    QTest::keyClicks(f->edtNotlar, QString(60, 'a'));
     QTest::keyClick(f->edtNotlar, Qt::Key_Return);
-    QCOMPARE(f->edtNotlar->toPlainText().size(), TfmKonum::AddressKeyLimit + 1);
+    QTest::keyClicks(f->edtNotlar, QString(60, 'b'));
+    // The column's 100 characters, the line break counted as its "Æ".
+    QCOMPARE(f->edtNotlar->toPlainText(), QString(60, 'a') + '\n' + QString(39, 'b'));
+    QTest::keyClick(f->edtNotlar, Qt::Key_Return);
+    QCOMPARE(f->edtNotlar->toPlainText().size(), PlaceAddressLimit);
     // Deleting still works.
     QTest::keyClick(f->edtNotlar, Qt::Key_Backspace);
-    QCOMPARE(f->edtNotlar->toPlainText().size(), TfmKonum::AddressKeyLimit);
+    QCOMPARE(f->edtNotlar->toPlainText().size(), PlaceAddressLimit - 1);
 }
 
 void TestFrmKonum::thePlacePickersFooterRowsOpenTheForm()

@@ -15,9 +15,12 @@ std::optional<QString> RecordValuesText(const QString &fieldList, const TRecordC
         const auto column = std::find_if(columns.cbegin(), columns.cend(), [&](const TRecordColumn &c) {
             return c.Name.compare(names.at(i), Qt::CaseInsensitive) == 0;
         });
-        if (column == columns.cend() || !column->Literal)
+        if (column == columns.cend())
             return std::nullopt;
-        values << column->Literal();
+        const std::function<QString()> &literal = column->InsertLiteral ? column->InsertLiteral : column->Literal;
+        if (!literal)
+            return std::nullopt;
+        values << literal();
     }
     return values.join(QLatin1Char(','));
 }
@@ -88,7 +91,17 @@ TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit)
     return {name, [edit] { return SqlString(edit->text()); }, [edit] { return edit->Changed(); }};
 }
 
+TRecordColumn PanelColumn(const QString &name, const TSkinFMXPanel *panel)
+{
+    return {name, [panel] { return QString::number(panel->Tag()); }, [panel] { return panel->Changed(); }};
+}
+
 TRecordColumn ConstantColumn(const QString &name, const QString &literal)
 {
     return {name, [literal] { return literal; }, {}};
+}
+
+TRecordColumn ConstantColumn(const QString &name, std::function<QString()> literal)
+{
+    return {name, std::move(literal), {}};
 }
