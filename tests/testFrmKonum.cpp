@@ -8,6 +8,8 @@
 #include "RecordFrameProgram.h"
 #include "MainListView.h"
 #include "PlaceRecord.h"
+#include "SyncRound.h"
+#include "SyncTestSession.h"
 #include "frmKonum.h"
 #include "frmListe.h"
 
@@ -124,6 +126,7 @@ private slots:
     void saveTextOfTheValues();
     void saveLineAndReplies_data();
     void saveLineAndReplies();
+    void anotherDeviceGetsTheLocation();
     void aRetryWithinTheDuplicateWindowSaysSo();
     void noFreeRowRefusesWithoutSending();
     void aRowTakenMeanwhileMovesTheSaveToTheNextFreeOne();
@@ -238,6 +241,32 @@ void TestFrmKonum::saveLineAndReplies()
         QCOMPARE(f->edttitle->text(), QStringLiteral("Airport"));
         QCOMPARE(Toast().Text(), toast);
     }
+}
+
+void TestFrmKonum::anotherDeviceGetsTheLocation()
+{
+    TPlaceProgram t;
+    t.AddPlaces();
+    TfmKonum *f = t.Open(0);
+    t.Fill(f, "O'Hare", 225, 217, 907);
+    f->edtNotlar->setPlainText(QString::fromUtf8("Terminal 1\nKapı 3"));
+    QTest::mouseClick(f->btnKaydet, Qt::LeftButton);
+    QVERIFY(f->isHidden());
+
+    // A second device of the company applies the server's change line: the
+    // same row, with sid=0 as the form wrote it.
+    TTestDatabase other;
+    QVERIFY(other.IsValid());
+    other.Db().ExecuteSql(QStringLiteral("UPDATE TUPDATE SET KID=0 where TID=0"));
+    TSyncTestSession session(other.Db(), t.server.Port());
+    session.LogIn(QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("pw8"));
+    TSyncRound round(session.Ctx);
+    QVERIFY(RunRound(round));
+    QVERIFY(session.FailedSyncSql.isEmpty());
+    QCOMPARE(other.Db().QueryScalar("select METIN || '|' || COUNTRY_ID || '|' || STATE_ID || '|' || CITIES_ID || '|' || "
+                                    "coalesce(KONUMU, '<null>') || '|' || ADRES || '|' || DURUM || '|' || SID from TYER where ID = 2"),
+             QString::fromUtf8("O'Hare|225|217|907|<null>|Terminal 1ÆKapı 3|-1|0"));
+    QCOMPARE(t.Place(2), QString::fromUtf8("O'Hare|225|217|907|<null>|Terminal 1ÆKapı 3|-1|0"));
 }
 
 void TestFrmKonum::aRetryWithinTheDuplicateWindowSaysSo()
