@@ -1,5 +1,8 @@
 #include "RentalFrames.h"
 
+#include "DBModul.h"
+#include "RentalPriceQuery.h"
+#include "SyncRound.h"
 #include "frmAraba.h"
 #include "frmBakim.h"
 #include "frmKonum.h"
@@ -15,4 +18,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::Konum,
                      [](TWindowServices &window, QWidget *parent) { return new TfmKonum(window, parent); });
+}
+
+void BindRentalSettings(TDMod &dmod, TSyncRound &round)
+{
+    dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
+    QObject::connect(&round, &TSyncRound::RoundEnded, &round, [] { ProgramKmPerDay().Forget(); });
 }
