@@ -103,6 +103,7 @@ private slots:
     void builtFromRows();
     void theProceduresRowsAcrossAMonthEnd();
     void gridShowsOneRowPerCarAndClicksList();
+    void aLongPlateShowsWhole();
 };
 
 void TestRentalCalendar::builtFromRows_data()
@@ -237,6 +238,24 @@ void TestRentalCalendar::gridShowsOneRowPerCarAndClicksList()
     t.log.clear();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(5, header->height() / 2));
     QVERIFY(t.log.isEmpty());
+}
+
+void TestRentalCalendar::aLongPlateShowsWhole()
+{
+    TCalendarWindow t;
+    TBookRows b(t.dmod.Db);
+    QVERIFY(b.Car(5, "34 KLM 2187"));
+    QVERIFY(b.Car(6, "AA 1"));
+    t.w->TabMenu(13);
+    QTableWidget *grid = t.Grid();
+    QCOMPARE(t.Cell(0, 0), QStringLiteral("34 KLM 2187"));
+    // The plate is shown whole, not cut to "34 KL...", in a column no
+    // narrower than its usual width.
+    const int plate = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("34 KLM 2187"));
+    QVERIFY2(grid->columnWidth(0) >= plate + TRentalCalendarGrid::CarColumnPadding,
+             qPrintable(QString::number(grid->columnWidth(0))));
+    QVERIFY(grid->columnWidth(0) > TRentalCalendarGrid::CarColumnWidth);
+    QCOMPARE(grid->columnWidth(1), TRentalCalendarGrid::DayColumnWidth);
 }
 
 QTEST_MAIN(TestRentalCalendar)

@@ -1,7 +1,10 @@
 #include "RentalCalendarGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +62,13 @@ void TRentalCalendarGrid::Fill(const TRentalCalendar &calendar, const QString &c
         m_grid->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
         m_grid->setColumnWidth(c, DayColumnWidth);
     }
-    m_grid->setColumnWidth(0, CarColumnWidth);
+    // Plates longer than the column's 70 pixels (a "34 KLM 218" is) widen it
+    // so that two cars never read the same.
+    const QFontMetrics metrics(m_grid->font());
+    int carWidth = CarColumnWidth;
+    for (const TCalendarCar &car : calendar.Cars)
+        carWidth = std::max(carWidth, metrics.horizontalAdvance(car.Plate) + CarColumnPadding);
+    m_grid->setColumnWidth(0, carWidth);
 
     for (int r = 0; r < calendar.Cars.size(); ++r) {
         const TCalendarCar &car = calendar.Cars.at(r);

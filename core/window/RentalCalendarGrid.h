@@ -6,7 +6,7 @@
 class QTableWidget;
 
 // The calendar grid sgMusait of tab 13, in place of the main list: the car
-// column (header "Cars", 70 wide) and one narrow column per day headed by
+// column (header "Cars", 70 wide, wider where a plate needs it) and one narrow column per day headed by
 // its day of the month, the cells centred; columns can be resized and moved,
 // a click selects the whole row. It shows a TRentalCalendar as it stands and
 // tells which row was clicked; the window lists the details.
@@ -15,6 +15,8 @@ class TRentalCalendarGrid : public QObject
     Q_OBJECT
 public:
     static constexpr int CarColumnWidth = 70;
+    // Room beside a plate's text for the cell's margins.
+    static constexpr int CarColumnPadding = 12;
     static constexpr int DayColumnWidth = 17;
     static constexpr int FontPointSize = 11;
 
