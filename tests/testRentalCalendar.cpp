@@ -104,6 +104,7 @@ private slots:
     void theProceduresRowsAcrossAMonthEnd();
     void gridShowsOneRowPerCarAndClicksList();
     void aLongPlateShowsWhole();
+    void platesReadLeftToRightInARightToLeftWindow();
 };
 
 void TestRentalCalendar::builtFromRows_data()
@@ -256,6 +257,23 @@ void TestRentalCalendar::aLongPlateShowsWhole()
              qPrintable(QString::number(grid->columnWidth(0))));
     QVERIFY(grid->columnWidth(0) > TRentalCalendarGrid::CarColumnWidth);
     QCOMPARE(grid->columnWidth(1), TRentalCalendarGrid::DayColumnWidth);
+}
+
+void TestRentalCalendar::platesReadLeftToRightInARightToLeftWindow()
+{
+    TCalendarWindow t;
+    TBookRows b(t.dmod.Db);
+    QVERIFY(b.Car(5, "06 QV 303"));
+    t.w->setLayoutDirection(Qt::RightToLeft);
+    t.w->TabMenu(13);
+    QTableWidget *grid = t.Grid();
+    QCOMPARE(grid->layoutDirection(), Qt::RightToLeft);
+    // Shown isolated as left-to-right text, so that the digits stay in front.
+    QCOMPARE(t.Cell(0, 0), QChar(0x2066) + QStringLiteral("06 QV 303") + QChar(0x2069));
+    // The click still names the car by its plate.
+    t.log.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    QCOMPARE(t.log.value(0), QStringLiteral("List.KiralamaDetay(19.12.2026|02.01.2027|06 QV 303)"));
 }
 
 QTEST_MAIN(TestRentalCalendar)

@@ -19,6 +19,13 @@ QTableWidgetItem *Cell(const QString &text)
     return item;
 }
 
+// A plate reads left to right in every language: in a right-to-left row
+// "06 QV 303" would otherwise show as "QV 303 06".
+QString LeftToRightIsolated(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace
 
 TRentalCalendarGrid::TRentalCalendarGrid(QTableWidget *grid, QObject *parent)
@@ -70,9 +77,10 @@ void TRentalCalendarGrid::Fill(const TRentalCalendar &calendar, const QString &c
         carWidth = std::max(carWidth, metrics.horizontalAdvance(car.Plate) + CarColumnPadding);
     m_grid->setColumnWidth(0, carWidth);
 
+    const bool rightToLeft = m_grid->layoutDirection() == Qt::RightToLeft;
     for (int r = 0; r < calendar.Cars.size(); ++r) {
         const TCalendarCar &car = calendar.Cars.at(r);
-        m_grid->setItem(r, 0, Cell(car.Plate));
+        m_grid->setItem(r, 0, Cell(rightToLeft ? LeftToRightIsolated(car.Plate) : car.Plate));
         for (int d = 0; d < car.Cells.size(); ++d) {
             if (car.Cells.at(d).isEmpty())
                 continue;

@@ -13,6 +13,7 @@
 namespace Ui {
 class Tafrm;
 }
+class TBackKeyFilter;
 class TEditModeController;
 class TFilterBar;
 class TRentalCalendarGrid;
@@ -64,6 +65,9 @@ public:
     void SetListTitle(const QString &text) override;
     void TabMenu(int tab) override;
     void LoginHandOver() override;
+    void ArapcaSetting() override;
+    void ReturnToLogin() override;
+    void CloseProgram() override;
 
     // The caption tTitle puts on the window 500 ms after a tab change.
     QString WindowCaption;
@@ -82,9 +86,6 @@ public:
 
     // --- Navigation -----------------------------------------------------
     void MenuText();
-    void ArapcaSetting() override;
-    void ReturnToLogin() override;
-    void CloseProgram() override;
     // Shows the filter panel and the list of a tab and shows or hides the
     // add button.
     void EdtTarihSelect(int tab);
@@ -103,7 +104,8 @@ public:
     void sgMusaitCellClick(const QString &plate);
     TRentalCalendarGrid &CalendarGrid() const { return *m_calendar; }
     void lbMenuClickItem(int tag);
-    // Escape (27) or the back key; true when consumed.
+    // Escape (27) or the back key, wherever the focus is (TBackKeyFilter);
+    // true when consumed.
     bool FormKeyUp(int key);
 
     // --- Edit mode ------------------------------------------------------
@@ -127,7 +129,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
@@ -137,6 +138,9 @@ private:
     // The window caption: message 1, the platform name, a blank and the
     // screen title.
     QString CaptionText() const;
+    // What an empty main list says: the search or the range it was listed
+    // for, or the tab's title, and that nothing was found.
+    QString EmptyListText() const;
 
     std::unique_ptr<Ui::Tafrm> ui;
     TDMod &m_dmod;
@@ -144,6 +148,10 @@ private:
     std::unique_ptr<TFilterBar> m_filterBar;
     std::unique_ptr<TEditModeController> m_editMode;
     std::unique_ptr<TRentalCalendarGrid> m_calendar;
+    std::unique_ptr<TBackKeyFilter> m_backKey;
     int m_listTab = 0;
+    // The search text the current list was asked for (upper case); empty
+    // for a list of the tab's range.
+    QString m_searched;
     bool m_shown = false;
 };
