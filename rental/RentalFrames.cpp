@@ -6,6 +6,7 @@
 #include "frmAraba.h"
 #include "frmBakim.h"
 #include "frmKiralama.h"
+#include "frmKonum.h"
 #include "frmMusteri.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
@@ -18,6 +19,8 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::Kiralama,
                      [](TWindowServices &window, QWidget *parent) { return new TfmKiralama(window, parent); });
+    factory.Register(TFrameKind::Konum,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKonum(window, parent); });
 }
 
 void BindRentalSettings(TDMod &dmod, TSyncRound &round)

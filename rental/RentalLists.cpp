@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "FilterPanels.h"
 #include "LanguageLists.h"
+#include "ListRead.h"
 #include "MessageNumbers.h"
 #include "Money.h"
 #include "CarAvailability.h"
@@ -10,6 +11,7 @@
 #include "RentalPrice.h"
 #include "RentalStatus.h"
 #include "SqlText.h"
+#include "StatusPictures.h"
 
 #include <QDebug>
 
@@ -26,12 +28,6 @@ constexpr int SearchLimit = 250;
 constexpr int SearchTextLimit = 100;
 // The entry kind of a statement's balance line.
 constexpr int BalanceLine = 4;
-// The payment state KIRALIKBUL gives a rental without one: no picture.
-constexpr int NoPaymentState = -10;
-// The list picture of a month list row: returned, partly paid or settled,
-// anything else.
-constexpr int MonthRowReturned = 0;
-constexpr int MonthRowOpen = 4;
 
 QString DateTimeToTheMinute(const QDateTime &moment)
 {
@@ -90,15 +86,6 @@ QString TRentalLists::Caption(int n) const
     return m_lists.Caption(n);
 }
 
-bool TRentalLists::Open(const QString &sql, const QVariantList &binds)
-{
-    if (m_db.OpenList(sql, binds) > 0)
-        return true;
-    if (m_db.LastFailure() != TDbFailure::None)
-        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + m_db.LastError();
-    return false;
-}
-
 TListRow TRentalLists::Header(const QString &text) const
 {
     TListRow row;
@@ -135,7 +122,7 @@ QVector<TListRow> TRentalLists::Months(const QDate &first, const QDate &last)
 {
     QVector<TListRow> rows;
     const auto [from, to] = MonthRowsRange(first, last);
-    if (!Open(QStringLiteral("SELECT GUN, AY, YIL, TAHSILAT, KALAN, TOPLAM FROM KIRAAYLIK(?, ?)"), {from, to}))
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT GUN, AY, YIL, TAHSILAT, KALAN, TOPLAM FROM KIRAAYLIK(?, ?)"), {from, to}))
         return rows;
     for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
         const int month = r.Value(QStringLiteral("AY")).toInt();
@@ -162,7 +149,7 @@ QVector<TListRow> TRentalLists::Groups(const QDate &first, const QDate &last)
     QVector<TListRow> rows;
     // The procedure's rows as they come (grouped, each group by start); the
     // total and the balance only for the rentals waiting for payment.
-    if (!Open(QStringLiteral("SELECT B.ID, CAST(B.TARIH AS DATE) AS TD, CAST(B.TARIH AS TIME) AS TT, B.ADI, "
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT B.ID, CAST(B.TARIH AS DATE) AS TD, CAST(B.TARIH AS TIME) AS TT, B.ADI, "
                              "B.ARABA, B.D, B.TID, B.DURUM, "
                              "CASE WHEN B.D = 7 THEN (SELECT K.TOPLAM FROM KIRALAMA K WHERE K.ID = B.ID) END "
                              "AS TOPLAM, "
@@ -191,8 +178,7 @@ QVector<TListRow> TRentalLists::Groups(const QDate &first, const QDate &last)
             if (balance.IsNegative())
                 balance = -balance;
             row.Details[1] = balance.TextOrEmpty();
-            const int payment = r.Value(QStringLiteral("TID")).toInt();
-            row.PictureIndex = payment == NoPaymentState ? -1 : payment;
+            row.PictureIndex = PaymentStatePicture(r.Value(QStringLiteral("TID")).toInt());
         } else {
             const QDateTime moment = WallClockColumn(r, QStringLiteral("TD"), QStringLiteral("TT"));
             row.Detail = moment.isValid() ? RentalRowDuration(code, moment, m_now, day) : QString();
@@ -211,7 +197,7 @@ QVector<TListRow> TRentalLists::Groups(const QDate &first, const QDate &last)
 QVector<TListRow> TRentalLists::Month(const QDate &first, const QDate &last)
 {
     QVector<TListRow> rows{Header(DateText(first) + QStringLiteral(" - ") + DateText(last))};
-    if (!Open(QStringLiteral("SELECT FIRST %1 K.ID, TRIM(COALESCE(A.MODEL, '') || ' ' || COALESCE(A.PLAKA, '')) "
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT FIRST %1 K.ID, TRIM(COALESCE(A.MODEL, '') || ' ' || COALESCE(A.PLAKA, '')) "
                              "AS ADI, CAST(K.TARIH1 AS DATE) AS D1, CAST(K.TTARIH AS DATE) AS D2, K.TOPLAM, "
                              "K.TID, CAST(K.TTARIH AS DATE) - CAST(K.TARIH1 AS DATE) AS TOPTARIH, K.DURUM "
                              "FROM KIRALAMA K INNER JOIN ARABA A ON K.AID = A.ID "
@@ -231,9 +217,13 @@ QVector<TListRow> TRentalLists::Month(const QDate &first, const QDate &last)
         row.Details[1] = TMoney::OfColumn(r.Value(QStringLiteral("TOPLAM"))).EditText();
         const int status = r.Value(QStringLiteral("DURUM")).toInt();
         const int payment = r.Value(QStringLiteral("TID")).toInt();
-        row.PictureIndex = status >= StatusReturned ? MonthRowReturned
-            : (payment == 1 || payment == 2)       ? payment
-                                                   : MonthRowOpen;
+        // Returned; else partly paid or settled; else still running.
+        if (status >= StatusReturned)
+            row.PictureIndex = StatusPicture::Free;
+        else if (payment == 1 || payment == 2)
+            row.PictureIndex = PaymentStatePicture(payment);
+        else
+            row.PictureIndex = StatusPicture::Running;
         row.Tag = r.Value(QStringLiteral("ID")).toInt();
         rows << row;
     }
@@ -253,7 +243,7 @@ QVector<TListRow> TRentalLists::Search(const QString &text)
     QVariantList binds;
     for (int i = 0; i < 7; ++i)
         binds << pattern;
-    if (!Open(QStringLiteral("SELECT FIRST %1 K.ID, CAST(K.TARIH1 AS DATE) AS TARIH, M.ADI, A.MODEL, A.PLAKA "
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT FIRST %1 K.ID, CAST(K.TARIH1 AS DATE) AS TARIH, M.ADI, A.MODEL, A.PLAKA "
                              "FROM KIRALAMA K LEFT JOIN MUSTERI M ON M.ID = K.MID "
                              "LEFT JOIN ARABA A ON A.ID = K.AID WHERE ")
                       .arg(SearchLimit)
@@ -281,16 +271,21 @@ QVector<TListRow> TRentalLists::TodaysCars()
     QVector<TListRow> rows{Header(range + QLatin1Char(' ') + Caption(6))};
     QVector<TCarAvailability::TCarRow> cars = TCarAvailability(m_db).CarRows(
         QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)), m_lists.CarOwnerNames, Message(155), m_now);
-    // The reserved cars first, then those out, then the free ones (by the
-    // state, D, the row's picture).
-    std::stable_sort(cars.begin(), cars.end(), [](const auto &a, const auto &b) {
-        return a.Row.PictureIndex > b.Row.PictureIndex;
-    });
+    // The reserved cars first, then those out, then the free ones.
+    const auto rank = [](const TCarAvailability::TCarRow &car) {
+        switch (car.Row.PictureIndex) {
+        case StatusPicture::ToDeliver: return 0;
+        case StatusPicture::Out: return 1;
+        default: return 2;
+        }
+    };
+    std::stable_sort(cars.begin(), cars.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a) < rank(b); });
     for (const TCarAvailability::TCarRow &car : cars) {
         // A click opens the car's rental, or begins one for a free car.
         TListRow row = car.Row;
         row.Tag1 = row.Tag;
-        row.Tag = car.RentalId;
+        row.Tag = car.Rental;
         rows << row;
     }
     return rows;
@@ -301,7 +296,7 @@ QVector<TListRow> TRentalLists::TodaysCars()
 TRentalStatement TRentalLists::Statement(int customerId, int rentalId)
 {
     TRentalStatement statement;
-    if (!Open(QStringLiteral("SELECT ID, CAST(STARIH AS DATE) AS TARIH, ISLEMTIPI, ALACAK, BORC, GTUTAR, DURUM "
+    if (!OpenListLogged(m_db, QStringLiteral("SELECT ID, CAST(STARIH AS DATE) AS TARIH, ISLEMTIPI, ALACAK, BORC, GTUTAR, DURUM "
                              "FROM MUSCARIRAPOR(?, 1, ?)"),
               {customerId, rentalId}))
         return statement;

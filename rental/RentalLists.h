@@ -93,7 +93,6 @@ public:
     int AccountEntryCount(int customerId, int rentalId);
 
 private:
-    bool Open(const QString &sql, const QVariantList &binds);
     TListRow Header(const QString &text) const;
     QString Message(int n) const;
     QString Caption(int n) const;

@@ -44,6 +44,7 @@ TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     connect(btnKaydet, &QAbstractButton::clicked, this, [this] { cNew(); });
     connect(btnEdit, &QAbstractButton::clicked, this, [this] { cEdit(); });
     connect(btncancel, &QAbstractButton::clicked, this, [this] { cCancel(); });
+    OpensPicker(edtAraba, [this] { edtArabaClick(); });
     for (QWidget *field : {static_cast<QWidget *>(edtAraba), static_cast<QWidget *>(edtTarih),
                            static_cast<QWidget *>(cbDurumu), static_cast<QWidget *>(edtNotlar)})
         field->installEventFilter(this);
@@ -168,10 +169,6 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         edtEnter(qobject_cast<QWidget *>(watched));
         break;
-    case QEvent::MouseButtonRelease:
-        if (watched == edtAraba)
-            edtArabaClick();
-        break;
     case QEvent::KeyPress:
         if (watched == edtNotlar && edtNotlarKeyDown(static_cast<const QKeyEvent &>(*event)))
             return true;
@@ -190,11 +187,17 @@ void TfmBakim::RefreshList()
     Liste(TabListArgs(TabRow(TabOfFrame(Kind())), Window().Filters()), Window().ListItems());
 }
 
-// The policy lists fill these.
-void TfmBakim::Liste(const TListArgs &, TMainListModel &)
+// The policy lists fill these; until then the tab's list is empty rather
+// than the rows of the tab before.
+void TfmBakim::Liste(const TListArgs &, TMainListModel &list)
 {
+    list.BeginUpdate();
+    list.Clear();
+    list.EndUpdate();
 }
 
-void TfmBakim::KayitListe(const QString &, TMainListModel &)
+void TfmBakim::KayitListe(const QString &search, TMainListModel &list)
 {
+    Liste({}, list);
+    Q_UNUSED(search);
 }

@@ -1057,7 +1057,7 @@ void TfmKiralama::FillList(TMainListModel &list, const QVector<TListRow> &rows, 
         t.AltCaptionWidth = 115;
         t.AltDetayWidth = 115;
         t.SearchBar = TSearchBarTemplate::itemDurum;
-        t.TotalsSign = QStringLiteral("+");
+        t.TotalsSign = QLatin1Char('+');
     }
     for (const TListRow &row : rows)
         list.Add(row);

@@ -75,6 +75,9 @@ private slots:
     void noConnection();
     void noteStopsAtItsLimit();
     void carPickerOffersTheDaysAroundThePolicy();
+    void carFieldOpensThePickerFromTheKeyboard_data();
+    void carFieldOpensThePickerFromTheKeyboard();
+    void tabLeavesTheNote();
 };
 
 void TestFrmBakim::registeredForItsTab()
@@ -303,6 +306,54 @@ void TestFrmBakim::carPickerOffersTheDaysAroundThePolicy()
     QCOMPARE(picker->opener, QStringLiteral("edtAraba"));
     QCOMPARE(picker->from, QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
     QCOMPARE(picker->to, QDateTime(QDate(2025, 3, 16), QTime(0, 0)));
+}
+
+void TestFrmBakim::carFieldOpensThePickerFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void TestFrmBakim::carFieldOpensThePickerFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+    TProgram p;
+    TPeriodPicker *picker = nullptr;
+    p.frames.Register(TFrameKind::Picker, [&picker](TWindowServices &, QWidget *parent) {
+        return picker = new TPeriodPicker(parent);
+    });
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    p.f->edtAraba->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f->edtAraba);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(picker != nullptr, opens);
+    if (opens)
+        QCOMPARE(picker->opener, QStringLiteral("edtAraba"));
+    // The mouse opens it as well.
+    if (!opens) {
+        QTest::mouseClick(p.f->edtAraba, Qt::LeftButton);
+        QVERIFY(picker);
+    }
+}
+
+void TestFrmBakim::tabLeavesTheNote()
+{
+    TProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    p.f->FormClear();
+    p.f->edtNotlar->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f->edtNotlar);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(p.f->edtNotlar->toPlainText(), QString("ab"));
+    QCOMPARE(QApplication::focusWidget(), p.f->cbDurumu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), p.f->edtNotlar);
 }
 
 QTEST_MAIN(TestFrmBakim)

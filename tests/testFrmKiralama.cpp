@@ -1284,7 +1284,7 @@ void TestFrmKiralama::listsOfTheTab()
     QVERIFY(list.Count() > 0);
     QCOMPARE(list.Row(0).Kind, sitSearchBar);
     QCOMPARE(list.Row(0).Tag, -100);
-    QCOMPARE(list.Templates().TotalsSign, QString("+"));
+    QCOMPARE(list.Templates().TotalsSign, QLatin1Char('+'));
     QCOMPARE(list.Templates().AltCaptionWidth, 115);
     bool rental12 = false, month = false, header = false;
     for (int i = 0; i < list.Count(); ++i) {

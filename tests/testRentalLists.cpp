@@ -1,12 +1,21 @@
 // The rows of the rental tab's lists and the rental's statement from a
 // fixture: every group header once in the procedure's order, the rows of
 // each group, the month rows and their range, one month's returns, the
-// search, today's cars, the statement, and a list that fails part-way.
+// search, today's cars, the statement, a list that fails part-way; and the
+// tab in the main window, whose rows open what they stand for.
 #include "BookRows.h"
+#include "DBModul.h"
+#include "FakePlatform.h"
 #include "LanguageLists.h"
+#include "MainListView.h"
+#include "RecorderFrames.h"
+#include "RentalFrames.h"
 #include "RentalLists.h"
 #include "RentalStatus.h"
 #include "SqlText.h"
+#include "StartupNetwork.h"
+#include "StatusPictures.h"
+#include "anaFrm.h"
 
 #include <QtTest>
 
@@ -68,6 +77,7 @@ private slots:
     void todaysCars();
     void statementOfARental();
     void aFailingListKeepsItsRows();
+    void theTabInTheWindow();
 };
 
 void TestRentalLists::groupMessages()
@@ -178,7 +188,7 @@ void TestRentalLists::rowsOfTheGroups()
     const TListRow &owing = byId[204];
     QCOMPARE(owing.Detail, QString("1,000"));
     QCOMPARE(owing.Details[1], QString("300.00"));
-    QCOMPARE(owing.PictureIndex, 1);
+    QCOMPARE(owing.PictureIndex, int(StatusPicture::PaidPartly));
     // Paid up and returned within the range: no open amount, the return.
     QCOMPARE(byId[205].Details[1], DateTimeText(Day(-1)).left(16));
     QCOMPARE(byId[205].Detail, DurationText(Day(-1), now, "Day").mid(1));
@@ -235,18 +245,18 @@ void TestRentalLists::oneMonthsReturns()
     QCOMPARE(returned.Details[0], QString("28.03.2026 - 31.03.2026"));
     QCOMPARE(returned.Detail, QString("3 Daily"));
     QCOMPARE(returned.Details[1], QString("1,500"));
-    QCOMPARE(returned.PictureIndex, 0);
+    QCOMPARE(returned.PictureIndex, int(StatusPicture::Free));
     // A same-day rental counts one day; one not returned shows its
     // payment state or the open look.
     QCOMPARE(rows.at(2).Detail, QString("1 Daily"));
-    QCOMPARE(rows.at(2).PictureIndex, 4);
+    QCOMPARE(rows.at(2).PictureIndex, int(StatusPicture::Running));
     QCOMPARE(rows.at(3).Details[1], QString("1,500"));
 }
 
 void TestRentalLists::searchFindsCustomersAndPlates()
 {
     TFixture x;
-    QVERIFY(x.b.Customer(10, "Abdullah Yılmaz"));
+    QVERIFY(x.b.Customer(10, "Abdullah Yılmaz", "A1", "0532 111"));
     QVERIFY(x.b.Customer(11, "O'Brien"));
     QVERIFY(x.b.Car(12, "AB 123"));
     QVERIFY(x.b.Car(13, "XY 9"));
@@ -262,6 +272,8 @@ void TestRentalLists::searchFindsCustomersAndPlates()
     QCOMPARE(rows.at(2).Caption, QString("1. Abdullah Yılmaz"));
     // The text is bound, never part of the statement.
     QCOMPARE(Kinds(lists.Search("O'BRIEN")), QString("Register Sequencing|3|2"));
+    // A mobile number finds its customer's rentals.
+    QCOMPARE(Kinds(lists.Search("0532")), QString("Register Sequencing|1"));
     // Upper-cased alike on both sides: "yıl" finds "Yılmaz".
     QCOMPARE(Kinds(lists.Search("yıl")), QString("Register Sequencing|1"));
     // At most 250, newest first.
@@ -292,19 +304,19 @@ void TestRentalLists::todaysCars()
     QCOMPARE(byCar.keys(), (QList<int>{5, 6, 7}));
     const TListRow &reserved = byCar[5];
     QCOMPARE(reserved.Tag, 20);
-    QCOMPARE(reserved.PictureIndex, 12);
+    QCOMPARE(reserved.PictureIndex, int(StatusPicture::ToDeliver));
     QCOMPARE(reserved.Details[0], DateText(Day(0).date()) + "-" + DateText(Day(3).date()) + ", 3 Day");
     QCOMPARE(reserved.Details[1], DateTimeText(Day(0, 20)).left(16));
     QCOMPARE(reserved.Detail, DurationText(Day(0, 20), now, "Day"));
     const TListRow &free = byCar[6];
     QCOMPARE(free.Tag, 0);
-    QCOMPARE(free.PictureIndex, 10);
+    QCOMPARE(free.PictureIndex, int(StatusPicture::Free));
     QCOMPARE(free.Caption, QString("Clio CD 2"));
     QCOMPARE(free.Details[0], QString("FOR RENT"));
     QCOMPARE(free.Detail, QString("1,500.50"));
     const TListRow &out = byCar[7];
     QCOMPARE(out.Tag, 21);
-    QCOMPARE(out.PictureIndex, 11);
+    QCOMPARE(out.PictureIndex, int(StatusPicture::Out));
     QCOMPARE(out.Details[1], DateTimeText(Day(1)).left(16));
     QCOMPARE(out.Detail, DurationText(Day(1), now, "Day"));
 }
@@ -364,5 +376,66 @@ void TestRentalLists::aFailingListKeepsItsRows()
         QVERIFY(row.Kind == sitSearchBar || row.Kind == sitItem2);
 }
 
-QTEST_GUILESS_MAIN(TestRentalLists)
+// The rentals tab lists itself when the window hands over to it; real mouse
+// clicks on its rows: the fleet's counts list today's cars, a month row that
+// month's returns.
+void TestRentalLists::theTabInTheWindow()
+{
+    TFixture x;
+    QVERIFY(x.b.Car(6, "CD 2"));
+    QVERIFY(x.b.Rental(201, 9, 5, Day(1), Day(3), 1000, StatusReservation));
+    QVERIFY(x.b.Rental(202, 9, 6, Day(-2), Day(30), 1000, StatusOut));
+    x.t.Db().Disconnect();
+    TFakePlatform platform;
+    platform.now = QDateTime::currentDateTime();
+    TNoStartupNetwork network;
+    TDMod dmod{platform, network};
+    FillLanguageLists(2, dmod.Lang);
+    dmod.Db.SetCredentials(QStringLiteral("sysdba"), QStringLiteral("masterkey"));
+    dmod.Db.SetDatabaseFile(x.t.File());
+    QStringList log;
+    TFrameFactory frames = RecorderFrames(log);
+    RegisterRentalFrames(frames);
+    Tafrm w(dmod, frames);
+    w.show();
+    w.saiAnimatedLogoAnimationFinished();
+    w.fanFadeOutTransitionFinish();
+    w.tLogin.stop();
+    w.tLogin2Timer();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TMainListModel &list = w.ListItems();
+    QList<int> rentals;
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Row(i).Kind == sitDefault)
+            rentals << list.Row(i).Tag;
+    QCOMPARE(rentals, (QList<int>{201, 202}));
+
+    auto *view = w.findChild<TMainListView *>("Liste");
+    QVERIFY(view);
+    const auto click = [&](int row) {
+        view->scrollTo(list.index(row));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list.index(row)).center());
+    };
+    // The fleet's counts: today's cars, the car out first.
+    QCOMPARE(list.Row(0).Kind, sitSearchBar);
+    click(0);
+    QCOMPARE(list.Row(0).Kind, sitHeader);
+    QVERIFY(list.Row(0).Caption.contains(DateText(QDate::currentDate()) + " 00:00"));
+    QCOMPARE(list.Row(1).Tag, 202);
+    QCOMPARE(list.Row(1).Tag1, 6);
+    // Back to the range, then this month's row: the month's returns.
+    w.btnAramaClick();
+    int month = -1;
+    for (int i = 0; i < list.Count() && month < 0; ++i)
+        if (list.Row(i).Kind == sitItem2 && list.Row(i).Tag == QDate::currentDate().month())
+            month = i;
+    QVERIFY(month >= 0);
+    click(month);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(list.Row(0).Caption.trimmed(), DateText(QDate(today.year(), today.month(), 1)) + " - "
+                                                + DateText(QDate(today.year(), today.month(), today.daysInMonth())));
+    dmod.Db.Disconnect();
+}
+
+QTEST_MAIN(TestRentalLists)
 #include "testRentalLists.moc"

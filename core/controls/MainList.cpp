@@ -7,7 +7,7 @@ void TListTemplates::Restore()
     AltCaptionVisible = true;
     AltDetayVisible = true;
     UstVisible = true;
-    TotalsSign = QStringLiteral("-");
+    TotalsSign = QLatin1Char('-');
 }
 
 TMainListModel::TMainListModel(QObject *parent)

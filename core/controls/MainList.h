@@ -52,13 +52,12 @@ struct TListTemplates
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
-    // The sign between the first two totals of the month and totals rows
-    // (lbtEski, lbtopEksi): "-", or "+" where the list adds them (the
-    // rentals' months: collected + outstanding = total).
-    QString TotalsSign = QStringLiteral("-");
+    // The sign between the first two totals (lbtEski, lbtopEksi): "-", or
+    // "+" where the first two add up to the third (the rentals' months).
+    QChar TotalsSign = QLatin1Char('-');
 
     // What a tab change restores: the two widths, the three labels and the
-    // totals' sign.
+    // sign.
     void Restore();
 };
 

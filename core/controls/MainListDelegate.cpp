@@ -56,14 +56,14 @@ struct TRowPainter
 QRect Upper(const QRect &r) { return QRect(r.left(), r.top(), r.width(), r.height() / 2); }
 QRect Lower(const QRect &r) { return QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2); }
 
-void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row, const QString &firstSign)
+void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row, QChar sign)
 {
-    // "a - b = c" (or "a + b = c"), right-aligned in three equal cells.
+    // "a - b = c", right-aligned in three equal cells.
     const int signWidth = 14;
     const int cell = qMax(0, (line.width() - 2 * signWidth) / 3);
     int x = line.left();
     const QString *values[] = {&row.Details[0], &row.Details[1], &row.Details[2]};
-    const QString signs[] = {firstSign, QStringLiteral("=")};
+    const QString signs[] = {QString(sign), QStringLiteral("=")};
     for (int i = 0; i < 3; ++i) {
         rp.Text(QRect(x, line.top(), cell, line.height()), *values[i], Qt::AlignRight,
                 i == 2 ? CaptionColour : DetailColour, i == 2);

@@ -272,6 +272,8 @@ public:
     virtual void AylikCariRapor(const QDate &first, const QDate &last) = 0;
     virtual void SetTitle(const QString &text) = 0;
     virtual void ClearETitle() = 0;
+    // The second title (the report's period or subject).
+    virtual void SetETitle(const QString &text) { Q_UNUSED(text); }
 };
 
 class TLoginFrame : public THostedFrame
