@@ -1,7 +1,6 @@
 #include "RentalFrames.h"
 
 #include "DBModul.h"
-#include "RentalListFrame.h"
 #include "RentalPriceQuery.h"
 #include "SyncRound.h"
 #include "frmAraba.h"
@@ -9,12 +8,12 @@
 #include "frmCari.h"
 #include "frmKasa.h"
 #include "frmList.h"
+#include "frmKiralama.h"
+#include "frmKonum.h"
 #include "frmMusteri.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
-    factory.Register(TFrameKind::Kiralama,
-                     [](TWindowServices &window, QWidget *parent) { return new TRentalListFrame(window, parent); });
     factory.Register(TFrameKind::Araba,
                      [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
     factory.Register(TFrameKind::Musteri,
@@ -27,6 +26,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmKasa(window, parent); });
     factory.Register(TFrameKind::List,
                      [](TWindowServices &window, QWidget *parent) { return new TfmList(window, parent); });
+    factory.Register(TFrameKind::Kiralama,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKiralama(window, parent); });
+    factory.Register(TFrameKind::Konum,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKonum(window, parent); });
 }
 
 void BindRentalSettings(TDMod &dmod, TSyncRound &round)

@@ -247,6 +247,11 @@ void TRecordFrame::cNew()
 {
     if (!HataTest())
         return;
+    StageInsert();
+}
+
+void TRecordFrame::StageInsert()
+{
     Enable(btnKaydet, false);
     const std::optional<QString> values = InsertValuesText();
     if (!values || !Sync() || !Sync()->Upload.StageSyncInsert(*values, Hint)) {
@@ -261,6 +266,11 @@ void TRecordFrame::cEdit()
 {
     if (!HataTest())
         return;
+    StageUpdate();
+}
+
+void TRecordFrame::StageUpdate()
+{
     Enable(btnEdit, false);
     const QString assignments = UpdateAssignmentsText();
     if (assignments.isEmpty()) {
@@ -479,6 +489,8 @@ void TRecordFrame::HandBack(const QString &id)
     // hears of the record.
     if (edit && field)
         emit edit->HandedBack();
+    else if (auto *button = qobject_cast<TSkinFMXButton *>(field.data()))
+        emit button->HandedBack();
 }
 
 void TRecordFrame::LeaveEdit()

@@ -29,14 +29,34 @@ class TMainListModel;
 // The current-account frame opened over another frame for an entry of one
 // of its records (a payment of a rental): entryId "0" with a customer id
 // begins a new entry of that customer linked to linkedId, else the entry is
-// loaded. sender: the opening control, which the saved entry's completion
-// hands back (TRecordFrame::SubFormSaved).
+// loaded. sender: the opening control (the rental form's payment button),
+// which the saved entry's completion hands back (TSkinFMXButton::HandedBack;
+// the opener's frame also hears TRecordFrame::SubFormSaved).
 class TAccountEntryOpen
 {
 public:
     virtual ~TAccountEntryOpen() = default;
     virtual void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
                            const QString &linkedId) = 0;
+};
+
+// A place field's choice as another frame hands it on: its text and id.
+struct TPlaceField
+{
+    QString Text;
+    int Id = 0;
+};
+
+// The transfer frame opened for a rental: always a new transfer, linked to
+// the rental (RID) and taking its delivery and return places. sender: the
+// rental form's add-transfer button, which the saved transfer's completion
+// hands back with the new id in its help context (TSkinFMXButton::HandedBack).
+class TRentalTransferOpen
+{
+public:
+    virtual ~TRentalTransferOpen() = default;
+    virtual void OpenForRental(QWidget *sender, int rentalId, const TPlaceField &delivery,
+                               const TPlaceField &returnPlace) = 0;
 };
 
 // A frame that edits one record at a time (rentals, cars, customers, ...).
@@ -156,6 +176,12 @@ public:
     QString UpdateAssignmentsText();
 
 protected:
+    // The saves after the checks: the values of a new record, the changed
+    // columns of a loaded one, staged with the record upload. A frame that
+    // must ask the user something after its checks stages later by these.
+    void StageInsert();
+    void StageUpdate();
+
     // The frame's identity: registers its completions with the record
     // upload (when the sync side exists) and fills the footer place fmAlt
     // (when the frame has one) with the record footer.
@@ -210,7 +236,8 @@ protected:
     void ShowHistory(QWidget *opener, TControlTags *field);
 
     // Gives the calling field of the sub-form the saved record's name and
-    // id, closes the sub-form, then tells the field (HandedBack).
+    // id (a calling button its id), closes the sub-form, then tells the
+    // field or button (HandedBack).
     void HandBack(const QString &id);
     // Leaves the edit without saving: a sub-form closes, any other frame
     // shows its record again (cCancel).
@@ -269,6 +296,8 @@ public:
     virtual void AylikCariRapor(const QDate &first, const QDate &last) = 0;
     virtual void SetTitle(const QString &text) = 0;
     virtual void ClearETitle() = 0;
+    // The second title (the report's period or subject).
+    virtual void SetETitle(const QString &text) { Q_UNUSED(text); }
 };
 
 class TLoginFrame : public THostedFrame
