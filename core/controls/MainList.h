@@ -52,6 +52,10 @@ struct TListTemplates
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
+    // The sign between the first two amounts of month and totals rows
+    // (lbtEski, lbtopEksi): "-" (income less costs) or "+" (collected plus
+    // remaining); each list that draws such rows sets it.
+    QString SumSign = QStringLiteral("-");
 
     // What a tab change restores: the two widths and the three labels.
     void Restore();

@@ -111,6 +111,8 @@ const QList<TUpgradeStep> &UpgradeSteps()
         {21, 21, 22,
          {QStringLiteral("indexes.sql"), QStringLiteral("rules.sql"), QStringLiteral("04_accounts.sql"),
           QStringLiteral("05_reports.sql"), rentals, odometer, QStringLiteral("step08_books.sql")}},
+        // The policy lists keep a policy without a status.
+        {22, 22, 23, {QStringLiteral("policies.sql")}},
     };
     return steps;
 }

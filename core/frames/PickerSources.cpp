@@ -7,7 +7,6 @@
 #include "Platform.h"
 #include "SqlText.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -76,12 +75,7 @@ TPickerList TPickerSources::Load(int code, const TPickerArgs &args, const QStrin
 
 bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
 {
-    const QString before = m_db.LastError();
-    if (m_db.OpenList(sql, binds) > 0)
-        return true;
-    if (m_db.LastError() != before)
-        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + m_db.LastError();
-    return false;
+    return OpenListLogged(m_db, sql, binds) > 0;
 }
 
 bool TPickerSources::PlaceNeverSaved(int placeId)

@@ -7,6 +7,7 @@
 #include "InterposerObject.h"
 #include "RecordId.h"
 #include "SyncModule.h"
+#include "TabTable.h"
 #include "Toast.h"
 
 #include <QAbstractButton>
@@ -130,6 +131,35 @@ void TRecordFrame::KayitListe(const QString &, TMainListModel &)
 {
 }
 
+void TRecordFrame::ShowListed(TShowOrder order)
+{
+    const bool lists = !m_window.SubFormOpen();
+    if (lists && order == TShowOrder::ListThenClear)
+        RefreshList();
+    FormClear();
+    if (lists && order == TShowOrder::ClearThenList)
+        RefreshList();
+}
+
+void TRecordFrame::BindHeaderButtons()
+{
+    const std::pair<QAbstractButton *, void (TRecordFrame::*)()> buttons[] = {
+        {btnKaydet, &TRecordFrame::cNew},
+        {btnEdit, &TRecordFrame::cEdit},
+        {btncancel, &TRecordFrame::cCancel},
+        {btnKaydet2, &TRecordFrame::btnKaydet2Click},
+        {btncancel2, &TRecordFrame::btncancel2Click},
+    };
+    for (const auto &[button, operation] : buttons)
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, [this, operation = operation] { (this->*operation)(); });
+}
+
+void TRecordFrame::RefreshList()
+{
+    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), m_window.Filters()), m_window.ListItems());
+}
+
 // --- Change tracking ------------------------------------------------------
 
 void TRecordFrame::TrackChange(bool changed)
@@ -203,12 +233,37 @@ void TRecordFrame::cNew()
     const TSyncTable *table = SyncTableByCode(Tag);
     const std::optional<QString> values =
         table ? RecordValuesText(QString::fromLatin1(table->Columns), Columns()) : std::nullopt;
-    if (!values || !Sync() || !Sync()->Upload.StageSyncInsert(*values, Hint)) {
+    if (!values || !StageInsert(*values)) {
         StageFailed(true);
         return;
     }
-    m_pendingSave = TPendingSave::Insert;
     FormID.clear();
+}
+
+bool TRecordFrame::StageInsert(const QString &values)
+{
+    if (!Sync() || !Sync()->Upload.StageSyncInsert(values, Hint))
+        return false;
+    m_pendingSave = TPendingSave::Insert;
+    return true;
+}
+
+bool TRecordFrame::UploadWritten() const
+{
+    return Sync() && Sync()->Upload.UploadState == TRecordUpload::StateDone;
+}
+
+QString TRecordFrame::UploadedRecordId() const
+{
+    return Sync() ? Sync()->Upload.PendingRecordId : QString();
+}
+
+bool TRecordFrame::StageUpdate(const QString &assignments, const QString &id)
+{
+    if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, id, Hint))
+        return false;
+    m_pendingSave = TPendingSave::Update;
+    return true;
 }
 
 void TRecordFrame::cEdit()
@@ -220,11 +275,8 @@ void TRecordFrame::cEdit()
     // Rows with negative ids are the database's own and never travel.
     if (assignments.isEmpty() || !IdAboveZero(FormID))
         return;
-    if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, FormID, Hint)) {
+    if (!StageUpdate(assignments, FormID))
         StageFailed(false);
-        return;
-    }
-    m_pendingSave = TPendingSave::Update;
 }
 
 void TRecordFrame::StageFailed(bool insert)
@@ -279,7 +331,7 @@ void TRecordFrame::cNewBack()
     const TRecordUpload &upload = Sync()->Upload;
     FormID = upload.PendingRecordId;
     Enable(btnKaydet);
-    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(FormID))
+    if (UploadWritten() && IdAboveZero(FormID))
         DetayGetir(FormID);
     else if (FormID == NewRecordId)
         cCancel();
@@ -334,7 +386,7 @@ void TRecordFrame::btnKaydet2Back()
 {
     const TRecordUpload &upload = Sync()->Upload;
     const QString id = upload.PendingRecordId;
-    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(id)) {
+    if (UploadWritten() && IdAboveZero(id)) {
         if (auto *edit = qobject_cast<TSkinFMXEdit *>(ESender.data()))
             edit->SetEText(SubFormName());
         if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))

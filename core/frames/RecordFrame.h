@@ -140,10 +140,34 @@ protected:
     virtual void Checks() {}
     // What changes recompute (rentals: the price).
     virtual void Recompute() {}
-    // The list the frame shows after a save (its own range, empty search).
-    virtual void RefreshList() {}
+    // The list the frame shows after a save: its tab's list over the tab's
+    // range, without a search text.
+    virtual void RefreshList();
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
+
+    // Connects the header buttons the frame has to the save, edit, cancel
+    // and sub-form operations.
+    void BindHeaderButtons();
+    // The frame's show: cleared, and its tab's list unless a sub-form is
+    // open, the list first or after the clear as the frame has it.
+    enum class TShowOrder { ListThenClear, ClearThenList };
+    void ShowListed(TShowOrder order);
+
+    // Hands values (an insert) or assignments (an update of the record with
+    // that id) of this frame's table to the record upload; its completion
+    // calls the frame back as for its own saves. False when nothing was
+    // staged (no sync side, an outdated program, an upload still running).
+    // A save that needs a second upload stages it from the first one's
+    // completion.
+    bool StageInsert(const QString &values);
+    bool StageUpdate(const QString &assignments, const QString &id);
+    // In an upload's completion: the server accepted the record and it was
+    // written to the local database.
+    bool UploadWritten() const;
+    // In an upload's completion: the id of the record uploaded (the new id
+    // of an insert).
+    QString UploadedRecordId() const;
 
     // A failed check: its field glows and its message is the one shown
     // unless a later check fails too.

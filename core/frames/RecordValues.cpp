@@ -27,7 +27,8 @@ QString ChangedAssignmentsText(const TRecordColumns &columns)
     QString text;
     for (const TRecordColumn &column : columns)
         if (column.Changed && column.Changed())
-            text += column.Name + QLatin1Char('=') + column.Literal() + QLatin1Char(',');
+            text += column.Name + QLatin1Char('=') + (column.UpdateLiteral ? column.UpdateLiteral() : column.Literal())
+                    + QLatin1Char(',');
     return text;
 }
 
@@ -81,6 +82,19 @@ TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool n
                 return nullWhenEmpty ? SqlNumber(edit->text()) : NormalizeNumberText(edit->text());
             },
             [edit] { return edit->Changed(); }};
+}
+
+TRecordColumn CountColumn(const QString &name, const TSkinFMXEdit *edit)
+{
+    TRecordColumn column = NumberColumn(name, edit);
+    column.UpdateLiteral = [edit] { return SqlNumber(edit->text()); };
+    return column;
+}
+
+TRecordColumn TimeColumn(const QString &name, const TSkinFMXTimeEdit *time)
+{
+    return {name, [time] { return QLatin1Char('\'') + time->Saat() + QLatin1Char('\''); },
+            [time] { return time->Changed(); }};
 }
 
 TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit)

@@ -20,6 +20,9 @@ struct TRecordColumn
     std::function<QString()> Literal;
     // Empty for a column the frame fills itself: never part of an update.
     std::function<bool()> Changed;
+    // The literal of an update where it differs from the insert's (a count
+    // stored as 0 by an insert and as Null by an update); empty: Literal.
+    std::function<QString()> UpdateLiteral = {};
 };
 using TRecordColumns = QList<TRecordColumn>;
 
@@ -53,6 +56,10 @@ TRecordColumn CheckColumn(const QString &name, const TSkinFMXCheckBox *check);
 // A number edit: "0" for an empty, zero or non-numeric text, or Null with
 // nullWhenEmpty.
 TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool nullWhenEmpty = false);
+// A count: the insert stores an empty or zero text as 0, an update as Null.
+TRecordColumn CountColumn(const QString &name, const TSkinFMXEdit *edit);
+// A time edit: 'hh:nn'.
+TRecordColumn TimeColumn(const QString &name, const TSkinFMXTimeEdit *time);
 // A text edit as a text literal.
 TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit);
 // A value the frame fixes itself.
