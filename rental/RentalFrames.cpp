@@ -2,6 +2,7 @@
 
 #include "frmArabaCeza.h"
 #include "frmBakim.h"
+#include "frmTransfer.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
@@ -9,4 +10,6 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::ArabaCeza,
                      [](TWindowServices &window, QWidget *parent) { return new TfmArabaCeza(window, parent); });
+    factory.Register(TFrameKind::Transfer,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmTransfer(window, parent); });
 }
