@@ -9,6 +9,7 @@
 #include "anaFrm.h"
 #include "frmListe.h"
 #include "frmLogin.h"
+#include "frmResim.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     RegisterRentalFrames();
     RegisterPickerFrame();
     RegisterLoginFrame();
+    RegisterPictureFrame();
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());

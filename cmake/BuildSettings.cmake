@@ -24,6 +24,9 @@ set(QUELVARIN_PLACEHOLDER_PASSWORD "qvx" CACHE STRING
 # header). A tag is a digit, two letters, a punctuation mark, a letter and
 # two digits; a table key is seven letters and digits.
 set(QUELVARIN_SYNC_PORT 2234 CACHE STRING "Port of the sync server")
+# The picture service listens beside the sync server. 1000 is privileged on
+# Linux, so ./run builds with an unprivileged port for the program and the
+# project's server alike; tests point the program at a service of their own.
 set(QUELVARIN_PICTURE_PORT 1000 CACHE STRING "Port of the picture service")
 set(QUELVARIN_SERVER_ADDRESS_PAGE "http://www.quelvarin.example/web/versiyonip.html" CACHE STRING
     "Page of the maker's web server that names the sync server's current address")

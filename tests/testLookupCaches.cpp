@@ -26,6 +26,7 @@ private slots:
     void lookupIsChosenByKindNotByName();
     void userNameById_data();
     void userNameById();
+    void userFetchedAgainIsNamedAtOnce();
 
 private:
     void AddBankAccounts(int count);
@@ -293,6 +294,17 @@ void TestLookupCaches::userNameById()
     // Without a hook an unknown user is still only an empty name.
     m_caches->RefetchUserList = nullptr;
     QCOMPARE(m_caches->UserNameById(QStringLiteral("98")), QString());
+}
+
+void TestLookupCaches::userFetchedAgainIsNamedAtOnce()
+{
+    // The fetch brings the user the footer asked about: the first answer
+    // names them already.
+    m_caches->RefetchUserList = [this] {
+        m_file->Db().ExecuteSql(QStringLiteral("Insert into TUSERS (ID, ADI, DURUM) values (5, 'Deniz Aksoy', 1)"));
+    };
+    QCOMPARE(m_caches->UserNameById(QStringLiteral("5")), QStringLiteral("Deniz Aksoy"));
+    m_caches->RefetchUserList = nullptr;
 }
 
 QTEST_MAIN(TestLookupCaches)

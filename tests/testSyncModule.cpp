@@ -167,8 +167,9 @@ void TestSyncModule::unknownUserFetchesTheUserList()
     p.dmod.Db.SetDatabaseFile(file.File());
     p.dmod.SessionFID = QStringLiteral("12");
 
-    // Not known yet: empty now, the list is fetched for the next time.
-    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString());
+    // Not known yet: the list is fetched, and the user it brought is named
+    // at once.
+    QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString::fromUtf8("Ayşe"));
     QCOMPARE(server.Requests(TOperation::UserListRequest).size(), 1);
     QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("5")), QString::fromUtf8("Ayşe"));
     QCOMPARE(p.dmod.Lookups.UserNameById(QStringLiteral("6")), QStringLiteral("Can"));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -24,4 +25,9 @@ void TDesktopPlatform::AskYesNo(const QString &text, std::function<void(bool yes
                                               QMessageBox::Yes | QMessageBox::No);
     if (answer)
         answer(choice == QMessageBox::Yes);
+}
+
+QString TDesktopPlatform::ChooseFileToOpen(const QString &filter)
+{
+    return QFileDialog::getOpenFileName(nullptr, QCoreApplication::applicationName(), QString(), filter);
 }

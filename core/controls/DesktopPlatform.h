@@ -9,4 +9,5 @@ public:
     bool ShellOpen(const QString &target) override;
     void ShowMessage(const QString &text) override;
     void AskYesNo(const QString &text, std::function<void(bool yes)> answer) override;
+    QString ChooseFileToOpen(const QString &filter) override;
 };

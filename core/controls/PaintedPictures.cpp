@@ -245,6 +245,53 @@ QPixmap PlusPicture(bool pressed, int size)
     return pixmap;
 }
 
+QPixmap AddPicturePicture(int size)
+{
+    QPixmap pixmap = Canvas(size);
+    QPainter p(&pixmap);
+    Antialiased(p);
+    p.setPen(QPen(QColor(0xFF9AA5B1), size / 30.0, Qt::DashLine));
+    p.setBrush(QColor(0xFFF4F6F8));
+    p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size * 0.12, size * 0.12);
+    ToGrid(p, QRectF(size * 0.2, size * 0.2, size * 0.6, size * 0.6));
+    p.setPen(QPen(QColor(0xFF52606D), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // The camera.
+    p.drawRoundedRect(QRectF(2, 7, 20, 13), 2, 2);
+    p.drawLine(QPointF(8, 7), QPointF(9.5, 4));
+    p.drawLine(QPointF(9.5, 4), QPointF(14.5, 4));
+    p.drawLine(QPointF(14.5, 4), QPointF(16, 7));
+    p.drawEllipse(QPointF(12, 13.5), 3.5, 3.5);
+    // The plus.
+    p.setPen(QPen(QColor(0xFF2F80ED), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 17), QPointF(19, 24));
+    p.drawLine(QPointF(15.5, 20.5), QPointF(22.5, 20.5));
+    return pixmap;
+}
+
+QPixmap TrashPicture(int size)
+{
+    QPixmap pixmap = Canvas(size);
+    QPainter p(&pixmap);
+    Antialiased(p);
+    ToGrid(p, QRectF(size * 0.15, size * 0.15, size * 0.7, size * 0.7));
+    p.setPen(QPen(QColor(0xFFC0392B), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(3, 6), QPointF(21, 6));
+    p.drawLine(QPointF(9, 6), QPointF(9.5, 3));
+    p.drawLine(QPointF(9.5, 3), QPointF(14.5, 3));
+    p.drawLine(QPointF(14.5, 3), QPointF(15, 6));
+    QPainterPath bin;
+    bin.moveTo(5, 6);
+    bin.lineTo(6.5, 21);
+    bin.lineTo(17.5, 21);
+    bin.lineTo(19, 6);
+    p.drawPath(bin);
+    p.drawLine(QPointF(10, 10), QPointF(10, 17));
+    p.drawLine(QPointF(14, 10), QPointF(14, 17));
+    return pixmap;
+}
+
 QPixmap MenuIcon(int code, int size)
 {
     if (code < 0)

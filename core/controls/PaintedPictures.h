@@ -18,6 +18,10 @@ inline constexpr QRgb WorkFill = 0xFFEBEEF1;
 void PaintLogo(QPainter &painter, const QRectF &area, qreal progress);
 QPixmap LockPicture(int size = 64);
 QPixmap PlusPicture(bool pressed, int size = 64);
+// The footer's add-picture image: a camera with a plus.
+QPixmap AddPicturePicture(int size = 60);
+// The delete button's bin.
+QPixmap TrashPicture(int size = 33);
 // The icon of an icon-menu row by its tab code; a null pixmap for spacers.
 QPixmap MenuIcon(int code, int size = 64);
 // Status pictures (the list's picture index): a coloured disc per index.

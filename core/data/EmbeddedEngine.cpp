@@ -42,6 +42,14 @@ void PrepareEmbeddedEngine()
         qputenv("FIREBIRD_LOCK", QFile::encodeName(g_lockFolder));
 }
 
+void PrepareEmbeddedEngineIn(const QString &folder)
+{
+    if (!g_lockFolder.isEmpty() || !IsOwnFolder(folder))
+        return;
+    g_lockFolder = folder;
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(g_lockFolder));
+}
+
 QString EmbeddedEngineLockFolder()
 {
     return g_lockFolder;

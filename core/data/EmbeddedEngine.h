@@ -7,5 +7,10 @@
 // user blocks everyone else. Safe to call more than once.
 void PrepareEmbeddedEngine();
 
+// The same with a folder the caller made for this process alone (the test
+// programs, so that no other process on the machine shares their engine
+// locks). Only before the first connection; later calls change nothing.
+void PrepareEmbeddedEngineIn(const QString &folder);
+
 // The lock folder chosen by PrepareEmbeddedEngine (empty before the call).
 QString EmbeddedEngineLockFolder();

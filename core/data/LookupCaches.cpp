@@ -162,10 +162,15 @@ QString TLookupCaches::UserNameById(const QString &userId)
         return {};
     if (id < 0)
         return Message(MsgAutomatically);
-    const QString name = m_db.QueryScalarOpen(QStringLiteral("SELECT ADI FROM TUSERS where ID=?"), {id});
-    if (name == SqlFailed)
-        return {}; // the statement failed
-    if (name.isEmpty() && RefetchUserList)
-        RefetchUserList();
-    return name;
+    const auto nameOf = [&] {
+        const QString name = m_db.QueryScalarOpen(QStringLiteral("SELECT ADI FROM TUSERS where ID=?"), {id});
+        return name == SqlFailed ? QString() : name; // the statement failed
+    };
+    const QString name = nameOf();
+    if (!name.isEmpty() || !RefetchUserList)
+        return name;
+    // The list comes back before the call returns: the user it brought is
+    // named at once, not only the next time.
+    RefetchUserList();
+    return nameOf();
 }

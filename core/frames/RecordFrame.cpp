@@ -9,6 +9,7 @@
 #include "SyncModule.h"
 #include "TabTable.h"
 #include "Toast.h"
+#include "frmdAlt.h"
 
 #include <QAbstractButton>
 #include <QGraphicsEffect>
@@ -45,6 +46,10 @@ void TRecordFrame::BindRecord(int recordType, const QString &table)
 {
     Tag = recordType;
     Hint = table;
+    if (fmAlt && !m_footer) {
+        m_footer = new TfmAlt(m_window, *this, fmAlt);
+        m_footer->OwnerEditing = [this] { return !Changing; };
+    }
     TSyncModule *sync = Sync();
     if (!sync)
         return;
@@ -122,8 +127,8 @@ void TRecordFrame::DetayGetir(const QString &idText, const QString &)
         FormID = NewRecordId;
         return;
     }
-    if (auto *footer = dynamic_cast<TRecordFooterOpen *>(fmAlt))
-        footer->Open(Tag, FormID, Hint, row.Text(QStringLiteral("UID")), row.Text(QStringLiteral("DID")));
+    if (m_footer)
+        m_footer->Open(Tag, FormID, Hint, row.Text(QStringLiteral("UID")), row.Text(QStringLiteral("DID")));
     OpenFrm = true;
 }
 

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QGraphicsEffect;
 class QLabel;
 class TDatabase;
+class TfmAlt;
 class TListResult;
 class TMainListModel;
 
@@ -21,16 +22,6 @@ class TMainListModel;
 // frames only through these, and a frame to the window only through
 // TWindowServices; the stand-ins (StandInFrame.h) implement them until the
 // real frames register with the frame factory.
-
-// The part of the record footer that a record frame calls after a load
-// (creator line, pictures, delete).
-class TRecordFooterOpen
-{
-public:
-    virtual ~TRecordFooterOpen() = default;
-    virtual void Open(int formTag, const QString &id, const QString &table, const QString &uid,
-                      const QString &did) = 0;
-};
 
 // A frame that edits one record at a time (rentals, cars, customers, ...).
 // It carries the life cycle every record screen shares: clear for a new
@@ -73,7 +64,10 @@ public:
     QAbstractButton *btncancel2 = nullptr;  // sub-form close
     QLabel *TTitle = nullptr;               // the small header label
     QLabel *Title = nullptr;                // prompt of the focused field, failed check
-    QWidget *fmAlt = nullptr;               // the record footer
+    QWidget *fmAlt = nullptr;               // the record footer's place
+    // The record footer in fmAlt (BindRecord puts it there); null for a
+    // frame without a footer place.
+    TfmAlt *Footer() const { return m_footer; }
 
     // Forgets the record shown; the controls keep their contents until the
     // next clear.
@@ -125,7 +119,8 @@ public:
 
 protected:
     // The frame's identity: registers its completions with the record
-    // upload (when the sync side exists).
+    // upload (when the sync side exists) and fills the footer place fmAlt
+    // (when the frame has one) with the record footer.
     void BindRecord(int recordType, const QString &table);
 
     // The synced columns, in the order in which an update writes them.
@@ -192,6 +187,7 @@ private:
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;
     bool m_bound = false;
+    TfmAlt *m_footer = nullptr;
 };
 
 // The rental frame adds what the main list's rows of the rental tab open.

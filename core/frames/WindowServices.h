@@ -65,6 +65,9 @@ public:
     virtual TFrameHost &Host() const = 0;
     virtual TDMod &DMod() const = 0;
 
+    // The title over the list (what stops a record's delete).
+    virtual void SetListTitle(const QString &text) = 0;
+
     // Makes a tab the current tab (the settings' back button: rentals).
     virtual void TabMenu(int tab) = 0;
     // The login frame's hand-over: shortly after, the working screens take

@@ -49,4 +49,7 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
     // A yes/no question that answers through a callback.
     virtual void AskYesNo(const QString &text, std::function<void(bool yes)> answer) = 0;
+    // The open-file dialog: the path of the file the user chose, empty when
+    // none. filter names the file extensions offered ("*.jpg *.bmp").
+    virtual QString ChooseFileToOpen(const QString &filter) = 0;
 };

@@ -1,32 +1,12 @@
 #include "DataChannel.h"
 
+#include "ChannelSocket.h"
+
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 
-#include <zlib.h>
-
-struct TLineCodec::Streams
-{
-    z_stream out{};
-    z_stream in{};
-    bool outOk = false;
-    bool inOk = false;
-};
-
-TLineCodec::TLineCodec()
-    : m_z(std::make_unique<Streams>())
-{
-    m_z->outOk = deflateInit(&m_z->out, 9) == Z_OK;
-    m_z->inOk = inflateInit(&m_z->in) == Z_OK;
-}
-
-TLineCodec::~TLineCodec()
-{
-    if (m_z->outOk)
-        deflateEnd(&m_z->out);
-    if (m_z->inOk)
-        inflateEnd(&m_z->in);
-}
+TLineCodec::TLineCodec() = default;
+TLineCodec::~TLineCodec() = default;
 
 QByteArray TLineCodec::Encode(const QString &text)
 {
@@ -36,46 +16,12 @@ QByteArray TLineCodec::Encode(const QString &text)
         plain.append(char(c.unicode() & 0xFF));
         plain.append(char(c.unicode() >> 8));
     }
-    QByteArray packed;
-    if (!m_z->outOk)
-        return packed;
-    z_stream &z = m_z->out;
-    z.next_in = reinterpret_cast<Bytef *>(plain.data());
-    z.avail_in = uInt(plain.size());
-    char buffer[16384];
-    // A sync flush after every line lets the peer decompress it at once.
-    do {
-        z.next_out = reinterpret_cast<Bytef *>(buffer);
-        z.avail_out = sizeof buffer;
-        if (deflate(&z, Z_SYNC_FLUSH) == Z_STREAM_ERROR)
-            return {};
-        packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-    } while (z.avail_out == 0);
-    return packed;
+    return m_pipe.Pack(plain);
 }
 
 bool TLineCodec::Feed(const QByteArray &compressed, qsizetype maxPendingBytes)
 {
-    if (!m_z->inOk)
-        return false;
-    z_stream &z = m_z->in;
-    QByteArray input = compressed;
-    z.next_in = reinterpret_cast<Bytef *>(input.data());
-    z.avail_in = uInt(input.size());
-    char buffer[16384];
-    while (z.avail_in > 0) {
-        if (maxPendingBytes >= 0 && m_text.size() > maxPendingBytes)
-            break;
-        z.next_out = reinterpret_cast<Bytef *>(buffer);
-        z.avail_out = sizeof buffer;
-        const int rc = inflate(&z, Z_SYNC_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-            return false;
-        m_text.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-        if (rc == Z_STREAM_END || (rc == Z_BUF_ERROR && z.avail_out != 0))
-            break;
-    }
-    return true;
+    return m_pipe.Unpack(compressed, m_text, maxPendingBytes);
 }
 
 namespace {
@@ -142,13 +88,10 @@ TDataChannel::~TDataChannel()
 bool TDataChannel::Connect(const QString &host, quint16 port, int connectTimeoutMs)
 {
     Close();
-    m_socket = std::make_unique<QTcpSocket>();
-    m_codec = std::make_unique<TLineCodec>();
-    m_socket->connectToHost(host, port);
-    if (!m_socket->waitForConnected(connectTimeoutMs)) {
-        Close();
+    m_socket = ConnectSocket(host, port, connectTimeoutMs);
+    if (!m_socket)
         return false;
-    }
+    m_codec = std::make_unique<TLineCodec>();
     return true;
 }
 
@@ -159,15 +102,7 @@ bool TDataChannel::Connected() const
 
 bool TDataChannel::WriteLine(const QString &line)
 {
-    if (!Connected())
-        return false;
-    const QByteArray bytes = m_codec->Encode(line + QStringLiteral("\r\n"));
-    if (bytes.isEmpty() || m_socket->write(bytes) != bytes.size())
-        return false;
-    while (m_socket->bytesToWrite() > 0)
-        if (!m_socket->waitForBytesWritten(DefaultReplyTimeoutMs))
-            return false;
-    return true;
+    return Connected() && WriteAll(*m_socket, m_codec->Encode(line + QStringLiteral("\r\n")), DefaultReplyTimeoutMs);
 }
 
 std::optional<QString> TDataChannel::ReadLine(qsizetype maxBytes, int timeoutMs)
@@ -199,14 +134,7 @@ std::optional<QString> TDataChannel::ReadLine(qsizetype maxBytes, int timeoutMs)
 
 void TDataChannel::Close()
 {
-    if (m_socket) {
-        if (m_socket->state() != QAbstractSocket::UnconnectedState) {
-            m_socket->disconnectFromHost();
-            if (m_socket->state() != QAbstractSocket::UnconnectedState)
-                m_socket->waitForDisconnected(1000);
-        }
-        m_socket.reset();
-    }
+    CloseSocket(m_socket);
     m_codec.reset();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "ZlibPipe.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,8 +27,8 @@ public:
     // Takes compressed bytes from the peer; false when they are no zlib
     // stream. With maxPendingBytes >= 0 it stops decompressing as soon as the
     // decoded text not yet taken holds more than that: the rest of the input
-    // is dropped undecompressed, so an over-long line costs no more memory
-    // than the limit, however far it would inflate.
+    // waits undecompressed, so an over-long line costs no more memory than
+    // the limit, however far it would inflate.
     bool Feed(const QByteArray &compressed, qsizetype maxPendingBytes = -1);
     // The next complete line, without its CR LF, not trimmed.
     std::optional<QString> TakeLine();
@@ -37,8 +39,7 @@ public:
     qsizetype NextLineBytes() const;
 
 private:
-    struct Streams;
-    std::unique_ptr<Streams> m_z;
+    TZlibPipe m_pipe{9};
     QByteArray m_text; // decoded UTF-16LE bytes not yet taken
 };
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "PictureService.h"
 #include "PlaceImport.h"
+#include "RecordDeletion.h"
 #include "RecordUpload.h"
 #include "RequestChannel.h"
 #include "ServerDiscovery.h"
@@ -11,9 +13,10 @@ class TDMod;
 class TSyncStartupNetwork;
 
 // The program's sync side, bound to the data module: the table registry,
-// the request channel, the discovery, the uploads and the rounds. Created
-// right after the data module and before its creation sequence runs, so
-// that start-up's requests go through the channel. The toast that the
+// the request channel, the discovery, the uploads, the rounds, the picture
+// service and the record deletion. Created right after the data module and
+// before its creation sequence runs, so that start-up's requests go through
+// the channel. The toast that the
 // channel and the uploads show (Ctx.Toast) is the window's: the program sets
 // it, the sync side itself knows no widgets.
 class TSyncModule
@@ -33,4 +36,7 @@ public:
     TRecordUpload Upload;
     TSyncRound Round;
     TPlaceImport Places;
+    // The pictures of records and the deletion of records from their footer.
+    TPictureService Pictures{Ctx};
+    TRecordDeletion Deletion{Ctx, Channel};
 };

@@ -439,6 +439,11 @@ TMainListModel &Tafrm::ListItems() const
     return ui->Liste->Items();
 }
 
+void Tafrm::SetListTitle(const QString &text)
+{
+    ui->Title->setText(text);
+}
+
 TFilterDates Tafrm::Filters() const
 {
     return m_filterBar->Filters();

@@ -60,6 +60,7 @@ public:
     TFilterDates Filters() const override;
     TFrameHost &Host() const override { return *m_host; }
     TDMod &DMod() const override { return m_dmod; }
+    void SetListTitle(const QString &text) override;
     void TabMenu(int tab) override;
     void LoginHandOver() override;
 

@@ -24,3 +24,9 @@ void TFakePlatform::AskYesNo(const QString &text, std::function<void(bool yes)> 
     if (answer)
         answer(yesNoAnswer);
 }
+
+QString TFakePlatform::ChooseFileToOpen(const QString &filter)
+{
+    fileFilters << filter;
+    return chosenFile;
+}

@@ -18,6 +18,10 @@ public:
     QString computerName = QStringLiteral("office");
     QString exeFolder = QStringLiteral("/nonexistent/");
     bool yesNoAnswer = true;
+    // The open-file dialog's answer (empty: cancelled) and the filters it
+    // was opened with.
+    QString chosenFile;
+    QStringList fileFilters;
 
     QStringList shellOpened;
     QStringList messages;
@@ -34,4 +38,5 @@ public:
     bool ShellOpen(const QString &target) override;
     void ShowMessage(const QString &text) override;
     void AskYesNo(const QString &text, std::function<void(bool yes)> answer) override;
+    QString ChooseFileToOpen(const QString &filter) override;
 };

@@ -47,11 +47,13 @@ public:
     TFilterDates Filters() const override { return filters; }
     TFrameHost &Host() const override { return m_host; }
     TDMod &DMod() const override { return m_dmod; }
+    void SetListTitle(const QString &text) override { listTitle = text; }
     void TabMenu(int tab) override { log << "TabMenu(" + QString::number(tab) + ')'; }
     void LoginHandOver() override { log << "LoginHandOver"; }
     void ArapcaSetting() override { log << "ArapcaSetting"; }
 
     QStringList log;
+    QString listTitle;
     TFilterDates filters;
     TBackState back = TBackState::Idle;
     TSubFormState subForm = TSubFormState::None;

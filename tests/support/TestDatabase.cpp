@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "EmbeddedEngine.h"
 #include "SchemaUpgrade.h"
 
 #include <QFile>
@@ -8,6 +9,17 @@
 namespace {
 
 int g_counter = 0;
+
+// Every test program keeps the engine's locks in a folder of its own: a
+// program left hanging elsewhere on the machine cannot hold up its
+// connections, and test programs running side by side never wait on each
+// other.
+struct TPrivateEngineLocks
+{
+    QTemporaryDir Folder;
+    TPrivateEngineLocks() { PrepareEmbeddedEngineIn(Folder.path() + QStringLiteral("/locks")); }
+};
+const TPrivateEngineLocks g_engineLocks;
 
 QString NoServer(const QString &, const QString &, const QString &)
 {

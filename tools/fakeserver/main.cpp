@@ -4,8 +4,10 @@
 // is kept in a file beside it, so that a server started again continues
 // where the last one stopped (the program's local rows carry its ids); the
 // companies and users it registers are kept in a second one, so that an
-// account made once logs in again after a restart.
+// account made once logs in again after a restart. The picture service runs
+// beside it on its own port, its files in a folder of its own.
 #include "BuildSettings.h"
+#include "FakePictureService.h"
 #include "FakeSyncServer.h"
 
 #include <QCoreApplication>
@@ -32,5 +34,12 @@ int main(int argc, char **argv)
         return 1;
     }
     err << "sync server on 127.0.0.1:" << server.Port() << ", state in " << state << Qt::endl;
+    const QString pictures = QCoreApplication::applicationDirPath() + QStringLiteral("/quelvarin_fakeserver.pictures");
+    TFakePictureService pictureService(server, pictures);
+    if (!pictureService.Listen(BuildSettings::PicturePort)) {
+        err << "cannot listen on 127.0.0.1:" << BuildSettings::PicturePort << Qt::endl;
+        return 1;
+    }
+    err << "picture service on 127.0.0.1:" << pictureService.Port() << ", pictures in " << pictures << Qt::endl;
     return app.exec();
 }
