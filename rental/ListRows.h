@@ -1,5 +1,6 @@
 #pragma once
 #include "Database.h"
+#include "ListRead.h"
 #include "MainList.h"
 
 #include <QVector>
@@ -11,7 +12,7 @@ template <class TMakeRow>
 QVector<TListRow> ListRowsOf(TDatabase &db, const QString &sql, const QVariantList &binds, TMakeRow makeRow)
 {
     QVector<TListRow> rows;
-    if (OpenListLogged(db, sql, binds) == 0)
+    if (!OpenListLogged(db, sql, binds))
         return rows;
     for (TListResult &r = db.SQLListe(); !r.Eof(); r.Next())
         rows << makeRow(static_cast<const TListResult &>(r));
@@ -32,10 +33,5 @@ inline TListRow RecordRow(const TListResult &r)
 // of the list: a header row (" " + header) above the rows.
 inline void ShowListRows(TMainListModel &list, const QString &header, const QVector<TListRow> &rows)
 {
-    list.BeginUpdate();
-    list.Clear();
-    list.AddHeader(header);
-    for (const TListRow &row : rows)
-        list.Add(row);
-    list.EndUpdate();
+    list.Fill(QVector<TListRow>{TMainListModel::HeaderRow(header)} + rows);
 }

@@ -1,11 +1,17 @@
 #include "RentalFrames.h"
 
+#include "frmAraba.h"
 #include "frmArabaCeza.h"
 #include "frmBakim.h"
+#include "frmMusteri.h"
 #include "frmTransfer.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
+    factory.Register(TFrameKind::Araba,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
+    factory.Register(TFrameKind::Musteri,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmMusteri(window, parent); });
     factory.Register(TFrameKind::Bakim,
                      [](TWindowServices &window, QWidget *parent) { return new TfmBakim(window, parent); });
     factory.Register(TFrameKind::ArabaCeza,

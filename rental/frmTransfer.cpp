@@ -53,18 +53,6 @@ int PersonsOf(const QString &text, int maximum)
     return n && *n <= maximum ? int(*n) : -1;
 }
 
-TRecordColumn TripTypeColumn(const TSkinFMXPanel *panel)
-{
-    return {QStringLiteral("EK1"), [panel] { return QString::number(panel->Tag()); },
-            [panel] { return panel->Changed(); }};
-}
-
-// The rental link travels with an insert only; an edit never changes it.
-TRecordColumn RentalLinkColumn(const TSkinFMXEdit *holder)
-{
-    return {QStringLiteral("RID"), [holder] { return QString::number(holder->HelpContext()); }, {}};
-}
-
 } // namespace
 
 TfmTransfer::TfmTransfer(TWindowServices &window, QWidget *parent)
@@ -316,8 +304,10 @@ TRecordColumns TfmTransfer::Columns()
             ComboColumn(QStringLiteral("DURUM"), cbDurumu),
             TextColumn(QStringLiteral("ADRES"), edtkonum),
             MemoColumn(QStringLiteral("NOTU"), edtNotlar, NoteLimit),
-            TripTypeColumn(pnlTipi),
-            RentalLinkColumn(edtkisi),
+            PanelColumn(QStringLiteral("EK1"), pnlTipi),
+            // The rental link travels with an insert only; an edit never
+            // changes it.
+            ConstantColumn(QStringLiteral("RID"), [this] { return QString::number(edtkisi->HelpContext()); }),
             // Fixed on insert, never changed by an edit: the shares of the
             // rent, the driver and the broker, the spare columns and the
             // payment state (-1: none yet).

@@ -76,6 +76,7 @@ private slots:
     void countriesAndStates();
     void histories();
     void customerSearchInTheDatabase();
+    void customerSearchUpperCasesBothSidesAlike();
     void placeNeverSaved_data();
     void placeNeverSaved();
     void typedFilterHidesRows();
@@ -251,6 +252,19 @@ void TestPicker::customerSearchInTheDatabase()
     QCOMPARE(all.Rows.at(0).Row.Caption, m_lang.TransList.value(147));
     QCOMPARE(all.Rows.at(1).Row.Caption, QStringLiteral("AHMET KAYA, 0533 2"));
     QCOMPARE(all.Rows.at(1).Choice, QStringLiteral("AHMET KAYA"));
+}
+
+void TestPicker::customerSearchUpperCasesBothSidesAlike()
+{
+    TTestDatabase db;
+    QVERIFY(db.IsValid());
+    TBookRows rows(db.Db());
+    QVERIFY(rows.Customer(1, QString::fromUtf8("Hans Straße"), "K1", "0170 1"));
+    QVERIFY(rows.Exec(QStringLiteral("UPDATE MUSTERI SET TC = 'ab12' WHERE ID = 1")));
+    TPickerSources sources(db.Db(), m_lang.MsgList, m_lang.TransList, 2, m_platform);
+    // Qt would upper-case ß to SS, the database leaves it: one rule for both.
+    QCOMPARE(Tags(sources.Load(PickerCode::Customer, {}, QString::fromUtf8("straße"))), (QList<int>{-100, 1}));
+    QCOMPARE(Tags(sources.Load(PickerCode::Customer, {}, QStringLiteral("AB1"))), (QList<int>{-100, 1}));
 }
 
 void TestPicker::placeNeverSaved_data()

@@ -119,13 +119,6 @@ struct TProgram : TRecordFrameProgram
     TProbeFrame *f = nullptr;
 };
 
-QString EditLook(const TRecordFrame &f)
-{
-    if (f.btncancel->isHidden())
-        return "browse";
-    return f.btnKaydet->isHidden() ? "edit" : "new";
-}
-
 } // namespace
 
 class TestRecordFrame : public QObject

@@ -2,6 +2,7 @@
 // triggers and procedures it installs.
 #include "BooksCheck.h"
 #include "ChangeLog.h"
+#include "RentalPrice.h"
 #include "SchemaUpgrade.h"
 #include "SqlScript.h"
 #include "TestDatabase.h"
@@ -130,6 +131,7 @@ void TestSchemaUpgrade::upgradePaths_data()
     QTest::newRow("19") << 19 << CurrentSchemaVersion;
     QTest::newRow("20, the books of the older logic") << 20 << CurrentSchemaVersion;
     QTest::newRow("21") << 21 << CurrentSchemaVersion;
+    QTest::newRow("22, the car list's tier by elapsed days") << 22 << CurrentSchemaVersion;
     QTest::newRow("current") << CurrentSchemaVersion << CurrentSchemaVersion;
 }
 
@@ -387,32 +389,39 @@ void TestSchemaUpgrade::countryEmoji()
 
 void TestSchemaUpgrade::availabilityTiers_data()
 {
-    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
     QTest::addColumn<QString>("price");
-    // Car prices: KIRA 100, KIRA7 90, KIRA15 80, KIRA30 70.
-    QTest::newRow("6.4 days") << int(6.4 * 1440) << "100";
-    QTest::newRow("6.6 days rounds to 7") << int(6.6 * 1440) << "90";
-    QTest::newRow("7 days") << 7 * 1440 << "90";
-    QTest::newRow("14 days") << 14 * 1440 << "90";
-    QTest::newRow("15 days") << 15 * 1440 << "80";
-    QTest::newRow("29 days") << 29 * 1440 << "80";
-    QTest::newRow("30 days") << 30 * 1440 << "70";
+    // Car prices: KIRA 100, KIRA7 90, KIRA15 80, KIRA30 70. The tier goes by
+    // the calendar days a rental of the period is charged for, as in the
+    // rental form; the times of day do not count.
+    QTest::newRow("within a day") << At(1, 9) << At(1, 18) << "100";
+    QTest::newRow("6 days") << At(1) << At(7) << "100";
+    QTest::newRow("7 days of the calendar, 6 of the clock") << At(1, 23) << At(8, 1) << "90";
+    QTest::newRow("6 days of the calendar, nearly 7 of the clock") << At(1, 1) << At(7, 23) << "100";
+    QTest::newRow("14 days of the calendar, nearly 15 of the clock") << At(1, 1) << At(15, 23) << "90";
+    QTest::newRow("15 days") << At(1) << At(16) << "80";
+    QTest::newRow("29 days") << At(1) << At(30) << "80";
+    QTest::newRow("30 days, into the next year") << At(10) << QDateTime(QDate(2027, 1, 9), QTime(8, 0)) << "70";
 }
 
 void TestSchemaUpgrade::availabilityTiers()
 {
-    QFETCH(int, minutes);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
     QFETCH(QString, price);
     TTestDatabase t;
     QVERIFY(t.IsValid());
     AddCar(t.Db(), 1);
-    const QDateTime from = At(1);
-    QCOMPARE(t.Db().OpenList("select * from ARABABUL(?, ?)", {from, from.addSecs(qint64(minutes) * 60)}), 1);
+    QCOMPARE(t.Db().OpenList("select * from ARABABUL(?, ?)", {from, to}), 1);
     TListResult &row = t.Db().SQLListe();
     QCOMPARE(row.Text("D"), QStringLiteral("10"));
     QCOMPARE(row.Text("KIRA"), price);
     QCOMPARE(row.Text("SAHIBI"), QStringLiteral("1"));
     QCOMPARE(row.Text("KID"), QStringLiteral("0"));
+    // The form's rule names the same price.
+    const QString column = PriceTierColumn(PriceTierOf(from.date(), to.date()));
+    QCOMPARE(t.Db().QueryScalar("select " + column + " from ARABA where ID=1"), price);
 }
 
 void TestSchemaUpgrade::overlapRule_data()
@@ -549,9 +558,9 @@ void TestSchemaUpgrade::policyListOfAnOlderFile()
     TTestDatabase t;
     QVERIFY(t.IsValid());
     TDatabase &db = t.Db();
-    // A file of version 22 with its policy list: no policy without a
+    // A file of version 23 with its policy list: no policy without a
     // status.
-    Exec(db, "Update TVER set VERID=22 where ID=1");
+    Exec(db, "Update TVER set VERID=23 where ID=1");
     Exec(db, "CREATE OR ALTER PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100)) "
              "RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH DATE, DURUM SMALLINT) AS BEGIN "
              "FOR SELECT B.ID, '', B.TARIH, B.DURUM FROM BAKIM B WHERE B.DURUM > -1 "
@@ -561,7 +570,7 @@ void TestSchemaUpgrade::policyListOfAnOlderFile()
     Exec(db, "insert into BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) values (2, 5, '11.12.2026', '', -1, 1, 1)");
     const QVariantList december{QDate(2026, 12, 1), QDate(2026, 12, 31), QString()};
     QCOMPARE(db.OpenList("select ID from BAKIMBUL(?, ?, ?)", december), 0);
-    UpgradeSchema(db, 22, NoServer);
+    UpgradeSchema(db, 23, NoServer);
     QCOMPARE(Version(db), CurrentSchemaVersion);
     QCOMPARE(db.OpenList("select ID from BAKIMBUL(?, ?, ?)", december), 1);
     QCOMPARE(db.SQLListe().Text("ID"), QStringLiteral("1"));

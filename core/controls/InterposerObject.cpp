@@ -3,6 +3,7 @@
 #include "SqlText.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
 
 namespace {
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
@@ -121,6 +122,34 @@ bool TSkinFMXTimeEdit::Changed() const
 TSkinFMXMemo::TSkinFMXMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    connect(this, &QPlainTextEdit::textChanged, this, &TSkinFMXMemo::KeepWithinMaxLength);
+}
+
+void TSkinFMXMemo::SetMaxLength(int characters)
+{
+    m_maxLength = qMax(0, characters);
+    KeepWithinMaxLength();
+}
+
+void TSkinFMXMemo::KeepWithinMaxLength()
+{
+    if (m_maxLength == 0 || m_cutting)
+        return;
+    // A line break of the memo is one character, as its "Æ" is.
+    const int excess = int(toPlainText().size()) - m_maxLength;
+    if (excess <= 0)
+        return;
+    m_cutting = true;
+    QTextCursor cursor = textCursor();
+    const int end = cursor.position();
+    // What was just put in ends at the cursor; a text set by the program
+    // leaves the cursor at the start, and its end goes.
+    const int start = end >= excess ? end - excess : m_maxLength;
+    cursor.setPosition(start);
+    cursor.setPosition(end >= excess ? end : start + excess, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    m_cutting = false;
 }
 
 void TSkinFMXMemo::SetText(const QString &sText)

@@ -47,6 +47,13 @@ public:
     QString ZOrjinalEdit() const { return m_orjinal; }
     int ZiOrjinalEdit() const { return m_orjinalId; }
 
+signals:
+    // A sub-form opened for this lookup field saved its record: the record's
+    // name and id are in the field and the sub-form has closed. The frame
+    // of the field reacts as to a choice (the rental takes the car's price
+    // and kilometres).
+    void HandedBack();
+
 private:
     QString m_orjinal;
     int m_orjinalId = 0;
@@ -113,6 +120,7 @@ class TSkinFMXMemo : public QPlainTextEdit, public TControlTags
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 public:
     explicit TSkinFMXMemo(QWidget *parent = nullptr);
     void SetText(const QString &sText);
@@ -120,8 +128,18 @@ public:
     bool Changed() const;
     QString ZOrjinalMemo() const { return m_orjinal; }
 
+    // The most characters the memo holds (0: no limit), counted as it is
+    // stored: one "Æ" for each line break. What is typed or pasted beyond
+    // it is refused where it was put, so the column gets the whole text.
+    int MaxLength() const { return m_maxLength; }
+    void SetMaxLength(int characters);
+
 private:
+    void KeepWithinMaxLength();
+
     QString m_orjinal;
+    int m_maxLength = 0;
+    bool m_cutting = false;
 };
 
 // The typing stop of a note memo: a key that types a character or a line

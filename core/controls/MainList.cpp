@@ -87,13 +87,27 @@ int TMainListModel::Add(const TListRow &row)
     return i;
 }
 
-int TMainListModel::AddHeader(const QString &text)
+void TMainListModel::Fill(const QVector<TListRow> &rows)
+{
+    BeginUpdate();
+    Clear();
+    for (const TListRow &row : rows)
+        Add(row);
+    EndUpdate();
+}
+
+TListRow TMainListModel::HeaderRow(const QString &text)
 {
     TListRow row;
     row.Kind = sitHeader;
     row.Height = HeaderHeight;
     row.Caption = QLatin1Char(' ') + text;
-    return Add(row);
+    return row;
+}
+
+int TMainListModel::AddHeader(const QString &text)
+{
+    return Add(HeaderRow(text));
 }
 
 int TMainListModel::RowHeight(int i) const

@@ -87,9 +87,12 @@ public:
     void EndUpdate();
     bool Updating() const { return m_updateDepth > 0; }
     void Clear();
+    // Replaces every row by rows, inside one update bracket.
+    void Fill(const QVector<TListRow> &rows);
     // Appends a row; returns its index.
     int Add(const TListRow &row);
     // A header row: height 21, caption " " + text.
+    static TListRow HeaderRow(const QString &text);
     int AddHeader(const QString &text);
 
     int Count() const { return m_rows.size(); }

@@ -3,7 +3,6 @@
 #include "ColumnText.h"
 #include "EmbeddedEngine.h"
 
-#include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -384,12 +383,4 @@ bool TDatabase::RollbackToSavepoint(const QString &name)
     if (m_depth == 0)
         return false;
     return RunExec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name, {});
-}
-
-int OpenListLogged(TDatabase &db, const QString &sql, const QVariantList &binds)
-{
-    const int rows = db.OpenList(sql, binds);
-    if (rows == 0 && db.LastFailure() != TDbFailure::None)
-        qDebug().noquote() << QStringLiteral("TDatabase error raised, with message : ") + db.LastError();
-    return rows;
 }

@@ -143,9 +143,3 @@ private:
     TFailureInjector m_injector;
     TListResult m_list1, m_list2, m_list3, m_listOpen;
 };
-
-// OpenList for the list loaders of the screens: a statement that fails is
-// written to the debug log as " error raised, with message : " and the
-// engine's message (nothing is shown to the user); 0 rows then, as for an
-// empty list.
-int OpenListLogged(TDatabase &db, const QString &sql, const QVariantList &binds = {});

@@ -111,8 +111,11 @@ const QList<TUpgradeStep> &UpgradeSteps()
         {21, 21, 22,
          {QStringLiteral("indexes.sql"), QStringLiteral("rules.sql"), QStringLiteral("04_accounts.sql"),
           QStringLiteral("05_reports.sql"), rentals, odometer, QStringLiteral("step08_books.sql")}},
+        // The availability procedures again: the car list's price tier by
+        // calendar days, as the rental form charges them.
+        {22, 22, 23, {QStringLiteral("step06_availability.sql")}},
         // The policy lists keep a policy without a status.
-        {22, 22, 23, {QStringLiteral("policies.sql")}},
+        {23, 23, 24, {QStringLiteral("policies.sql")}},
     };
     return steps;
 }

@@ -6,7 +6,7 @@
 class TDatabase;
 
 // The schema version this program works with.
-inline constexpr int CurrentSchemaVersion = 23;
+inline constexpr int CurrentSchemaVersion = 24;
 
 // Asks the sync server for the company's change count; gets the company id,
 // user id and password of the device's login row and returns the reply text.
@@ -17,7 +17,7 @@ using TServerCountRequest =
 // place, step by step from the given version. A statement that fails (an
 // object that exists already) is skipped; the version row is written at the
 // end of every step that ran, so a half-applied step is never repeated.
-// Versions without a step (14, above 20) run nothing.
+// Versions without a step (14, above 22) run nothing.
 void UpgradeSchema(TDatabase &db, int version, const TServerCountRequest &countRequest);
 
 // Sees every statement of the upgrade with its result ("ok" or "x").

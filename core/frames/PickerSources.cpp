@@ -3,7 +3,9 @@
 #include "MessageNumbers.h"
 #include "StatusNames.h"
 
+#include "CarAvailability.h"
 #include "Database.h"
+#include "ListRead.h"
 #include "Platform.h"
 #include "SqlText.h"
 
@@ -75,7 +77,7 @@ TPickerList TPickerSources::Load(int code, const TPickerArgs &args, const QStrin
 
 bool TPickerSources::Open(const QString &sql, const QVariantList &binds)
 {
-    return OpenListLogged(m_db, sql, binds) > 0;
+    return OpenListLogged(m_db, sql, binds);
 }
 
 bool TPickerSources::PlaceNeverSaved(int placeId)
@@ -99,21 +101,22 @@ void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
 void TPickerSources::Header(TPickerList &list, const QString &text)
 {
     TPickerRow row;
-    row.Row.Kind = sitHeader;
-    row.Row.Height = TMainListModel::HeaderHeight;
-    row.Row.Caption = QLatin1Char(' ') + text;
+    row.Row = TMainListModel::HeaderRow(text);
     list.Rows << row;
 }
 
 void TPickerSources::Customers(TPickerList &list, const QString &search)
 {
     Footer(list, Caption(147), PickerFooter::NewCustomer);
-    const QString text = search.trimmed().toUpper();
+    // The database upper-cases both sides of each comparison, so that the
+    // text matches by one rule (Qt's own would turn ß into SS).
+    const QString text = search.trimmed();
     QString sql = QStringLiteral("SELECT ID, ADI, CEP1 FROM MUSTERI ");
     QVariantList binds;
     if (!text.isEmpty()) {
-        sql += QStringLiteral("WHERE UPPER(ADI) LIKE ? OR UPPER(KODU) LIKE ? OR UPPER(ADRES) LIKE ? "
-                              "OR UPPER(EHLIYET) LIKE ? OR UPPER(NOTU) LIKE ? OR TC LIKE ? OR CEP1 LIKE ? ");
+        sql += QStringLiteral("WHERE UPPER(ADI) LIKE UPPER(?) OR UPPER(KODU) LIKE UPPER(?) "
+                              "OR UPPER(ADRES) LIKE UPPER(?) OR UPPER(EHLIYET) LIKE UPPER(?) "
+                              "OR UPPER(NOTU) LIKE UPPER(?) OR UPPER(TC) LIKE UPPER(?) OR UPPER(CEP1) LIKE UPPER(?) ");
         for (int i = 0; i < 7; ++i)
             binds << Like(text);
     }
@@ -134,53 +137,23 @@ void TPickerSources::Customers(TPickerList &list, const QString &search)
 void TPickerSources::Cars(TPickerList &list, const QDateTime &from, const QDateTime &to)
 {
     Footer(list, Caption(155), PickerFooter::NewCar);
+    TCarAvailability cars(m_db);
     // The status row counts today whatever period is listed.
     const QDate today = m_platform.Now().date();
-    if (Open(QStringLiteral("SELECT BOS, DOLU, TESLIM, IADE FROM ARABABULDURUM(?, ?)"),
-             {QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59))})) {
-        const TListResult &r = m_db.SQLListe();
+    if (const std::optional<TListRow> counts =
+            cars.CountsRow(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)))) {
         TPickerRow row;
-        row.Row.Kind = sitSearchBar;
-        row.Row.Height = 44;
-        row.Row.Details = {r.Text(QStringLiteral("BOS")), r.Text(QStringLiteral("DOLU")),
-                           r.Text(QStringLiteral("TESLIM")), r.Text(QStringLiteral("IADE"))};
+        row.Row = *counts;
         list.Rows << row;
     }
     Header(list, Period(from) + QStringLiteral(" - ") + Period(to) + QLatin1Char(' ') + Caption(6));
-    // The owner kind comes as its code; its name is the language's.
     const TStatusNames owners = ParseStatusFragment(Message(Msg::CarOwnerKinds));
-    if (!Open(QStringLiteral("SELECT B.ID, B.KID, B.TARIH1, B.TARIH2, B.KIRA, B.SAHIBI, B.D, A.MODEL, A.PLAKA "
-                             "FROM ARABABUL(?, ?) B JOIN ARABA A ON A.ID = B.ID"),
-              {from, to}))
-        return;
-    const QDateTime now = m_platform.Now();
-    const QString day = Message(155);
-    for (TListResult &r = m_db.SQLListe(); !r.Eof(); r.Next()) {
+    for (const TCarAvailability::TCarRow &car : cars.CarRows(from, to, owners, Message(155), m_platform.Now())) {
         TPickerRow row;
-        row.Row.Caption = r.Text(QStringLiteral("MODEL")) + QLatin1Char(' ') + r.Text(QStringLiteral("PLAKA"));
-        row.Choice = r.Text(QStringLiteral("MODEL"));
-        row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
-        row.Row.Height = TMainListModel::RecordHeight;
-        const int d = r.Value(QStringLiteral("D")).toInt();
-        row.Row.PictureIndex = d;
-        if (r.Value(QStringLiteral("KID")).toInt() == 0) {
-            row.Row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
-            row.Row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));
-        } else {
-            const QString start = r.Text(QStringLiteral("TARIH1"));
-            const QString end = r.Text(QStringLiteral("TARIH2"));
-            const QDateTime startAt = r.Value(QStringLiteral("TARIH1")).toDateTime();
-            const QDateTime endAt = r.Value(QStringLiteral("TARIH2")).toDateTime();
-            const qint64 days = qMax<qint64>(1, startAt.secsTo(endAt) / 86400);
-            row.Row.Details[0] = start.left(10) + QLatin1Char('-') + end.left(10) + QStringLiteral(", ")
-                                 + QString::number(days) + QLatin1Char(' ') + day;
-            const bool reserved = d == 12;
-            row.Row.Details[1] = (reserved ? start : end).left(16);
-            row.Row.Detail = DurationText(reserved ? startAt : endAt, now, day);
-        }
+        row.Row = car.Row;
+        row.Choice = car.Model;
         list.Rows << row;
     }
-    m_db.SQLListe().Close();
 }
 
 void TPickerSources::CashAccounts(TPickerList &list, const QString &search)

@@ -69,6 +69,17 @@ TDatabase &TRecordFrame::Db() const
     return m_window.DMod().Db;
 }
 
+void TRecordFrame::ShowHistory(QWidget *opener, TControlTags *field)
+{
+    const int id = FormID.toInt();
+    if (field)
+        field->SetHelpContext(id);
+    TPickerArgs args;
+    args.Id = id;
+    if (auto *picker = qobject_cast<TPickerFrame *>(m_window.Host().ShowFrame(TFrameKind::Picker)))
+        picker->Open(opener, args, {});
+}
+
 // --- Clear and load -------------------------------------------------------
 
 void TRecordFrame::SetForm(const QString &id)
@@ -136,6 +147,11 @@ void TRecordFrame::KayitListe(const QString &, TMainListModel &)
 {
 }
 
+void TRecordFrame::RefreshList()
+{
+    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), m_window.Filters()), m_window.ListItems());
+}
+
 void TRecordFrame::ShowListed(TShowOrder order)
 {
     const bool lists = !m_window.SubFormOpen();
@@ -158,11 +174,6 @@ void TRecordFrame::BindHeaderButtons()
     for (const auto &[button, operation] : buttons)
         if (button)
             connect(button, &QAbstractButton::clicked, this, [this, operation = operation] { (this->*operation)(); });
-}
-
-void TRecordFrame::RefreshList()
-{
-    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), m_window.Filters()), m_window.ListItems());
 }
 
 // --- Change tracking ------------------------------------------------------
@@ -230,14 +241,25 @@ bool TRecordFrame::HataTest()
 
 // --- Saving ---------------------------------------------------------------
 
+std::optional<QString> TRecordFrame::InsertValuesText()
+{
+    const TSyncTable *table = SyncTableByCode(Tag);
+    if (!table)
+        return std::nullopt;
+    return RecordValuesText(QString::fromLatin1(table->Columns), Columns());
+}
+
+QString TRecordFrame::UpdateAssignmentsText()
+{
+    return ChangedAssignmentsText(Columns());
+}
+
 void TRecordFrame::cNew()
 {
     if (!HataTest())
         return;
     Enable(btnKaydet, false);
-    const TSyncTable *table = SyncTableByCode(Tag);
-    const std::optional<QString> values =
-        table ? RecordValuesText(QString::fromLatin1(table->Columns), Columns()) : std::nullopt;
+    const std::optional<QString> values = InsertValuesText();
     if (!values || !StageInsert(*values)) {
         StageFailed(true);
         return;
@@ -253,16 +275,6 @@ bool TRecordFrame::StageInsert(const QString &values)
     return true;
 }
 
-bool TRecordFrame::UploadWritten() const
-{
-    return Sync() && Sync()->Upload.UploadState == TRecordUpload::StateDone;
-}
-
-QString TRecordFrame::UploadedRecordId() const
-{
-    return Sync() ? Sync()->Upload.PendingRecordId : QString();
-}
-
 bool TRecordFrame::StageUpdate(const QString &assignments, const QString &id)
 {
     if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, id, Hint))
@@ -276,9 +288,13 @@ void TRecordFrame::cEdit()
     if (!HataTest())
         return;
     Enable(btnEdit, false);
-    const QString assignments = ChangedAssignmentsText(Columns());
+    const QString assignments = UpdateAssignmentsText();
+    if (assignments.isEmpty()) {
+        NothingChanged();
+        return;
+    }
     // Rows with negative ids are the database's own and never travel.
-    if (assignments.isEmpty() || !IdAboveZero(FormID))
+    if (!IdAboveZero(FormID))
         return;
     if (!StageUpdate(assignments, FormID))
         StageFailed(false);
@@ -287,6 +303,8 @@ void TRecordFrame::cEdit()
 void TRecordFrame::StageFailed(bool insert)
 {
     if (insert) {
+        // No insert: its follow-up never goes out.
+        TakeFollowUp();
         Enable(btnKaydet);
         if (ESender)
             Enable(btnKaydet2);
@@ -297,30 +315,83 @@ void TRecordFrame::StageFailed(bool insert)
 
 void TRecordFrame::UploadFinished(bool insert)
 {
-    if (m_pendingSave != (insert ? TPendingSave::Insert : TPendingSave::Update))
+    const TPendingSave own = insert ? TPendingSave::Insert : TPendingSave::Update;
+    if (m_pendingSave != own && !(!insert && m_pendingSave == TPendingSave::FollowUp))
         return;
     const TRecordUpload &upload = Sync()->Upload;
     if (upload.Busy() || upload.UploadState != TRecordUpload::StateRunning)
         return;
-    // No reply came, so no completion reaches the frame: the user's values
-    // stay and the save can be repeated.
+    // No reply came, so no completion reaches the frame.
+    if (m_pendingSave == TPendingSave::FollowUp) {
+        FollowUpEnded(m_followUpId, false);
+        return;
+    }
+    // The user's values stay and the save can be repeated.
     m_pendingSave = TPendingSave::None;
     if (insert)
         FormID = NewRecordId;
     StageFailed(insert);
 }
 
+bool TRecordFrame::UploadWritten() const
+{
+    if (!Sync())
+        return false;
+    const TRecordUpload &upload = Sync()->Upload;
+    return upload.UploadState == TRecordUpload::StateDone && IdAboveZero(upload.PendingRecordId);
+}
+
+QString TRecordFrame::UploadedRecordId() const
+{
+    return Sync() ? Sync()->Upload.PendingRecordId : QString();
+}
+
 void TRecordFrame::AfterInsertUpload()
 {
     m_pendingSave = TPendingSave::None;
-    if (m_window.SubFormOpen() && ESender)
-        btnKaydet2Back();
-    else
-        cNewBack();
+    // Taken whatever became of the insert, so that it is gone after a
+    // refusal.
+    const QString followUp = TakeFollowUp();
+    const QString id = Sync()->Upload.PendingRecordId;
+    const bool written = UploadWritten();
+    const bool subForm = m_window.SubFormOpen() && ESender;
+    const auto stageFollowUp = [&] {
+        // The completion runs after the insert's worker has ended, so the
+        // upload slot is free again.
+        if (!Sync()->Upload.StageSyncUpdate(followUp, id, Hint))
+            return false;
+        m_pendingSave = TPendingSave::FollowUp;
+        m_followUpId = id;
+        return true;
+    };
+    if (!written || followUp.isEmpty()) {
+        if (subForm)
+            btnKaydet2Back();
+        else
+            cNewBack();
+        return;
+    }
+    if (subForm) {
+        // The calling field gets the record once it is complete.
+        FormID = id;
+        if (!stageFollowUp())
+            HandBack(id);
+        return;
+    }
+    cNewBack();
+    if (stageFollowUp()) {
+        // No other save of the frame until the follow-up is in.
+        Enable(btnKaydet, false);
+        Enable(btnEdit, false);
+    }
 }
 
 void TRecordFrame::AfterUpdateUpload()
 {
+    if (m_pendingSave == TPendingSave::FollowUp) {
+        FollowUpEnded(m_followUpId, Sync()->Upload.UploadState == TRecordUpload::StateDone);
+        return;
+    }
     m_pendingSave = TPendingSave::None;
     if (m_window.SubFormOpen() && ESender) {
         btnKaydet2Back();
@@ -331,12 +402,30 @@ void TRecordFrame::AfterUpdateUpload()
     RefreshList();
 }
 
+void TRecordFrame::FollowUpEnded(const QString &followUpId, bool written)
+{
+    // A copy: the caller passes the member that is cleared here.
+    const QString id = followUpId;
+    m_pendingSave = TPendingSave::None;
+    m_followUpId.clear();
+    if (m_window.SubFormOpen() && ESender) {
+        HandBack(id);
+        return;
+    }
+    Enable(btnKaydet);
+    Enable(btnEdit);
+    // Nothing is listed: the list shows nothing the follow-up changed, and
+    // the frame may lie under another tab's frame by now.
+    if (written && FormID == id && Changing && !isHidden())
+        DetayGetir(id);
+}
+
 void TRecordFrame::cNewBack()
 {
     const TRecordUpload &upload = Sync()->Upload;
     FormID = upload.PendingRecordId;
     Enable(btnKaydet);
-    if (UploadWritten() && IdAboveZero(FormID))
+    if (upload.UploadState == TRecordUpload::StateDone && IdAboveZero(FormID))
         DetayGetir(FormID);
     else if (FormID == NewRecordId)
         cCancel();
@@ -363,10 +452,13 @@ void TRecordFrame::fopenYeni(QWidget *sender)
     FormClear();
     const auto *tags = dynamic_cast<const TControlTags *>(sender);
     const int id = tags ? tags->HelpContext() : 0;
-    if (id < 1)
+    if (id < 1) {
         SetForm(NewRecordId);
-    else
+        // A cleared frame: the user's first change starts the new record.
+        OpenFrm = true;
+    } else {
         DetayGetir(QString::number(id));
+    }
     m_window.SetBackState(TBackState::SubFormOpen);
     QAbstractButton *save = id < 1 ? btnKaydet2 : btnEdit;
     if (save) {
@@ -389,14 +481,8 @@ void TRecordFrame::btnKaydet2Click()
 
 void TRecordFrame::btnKaydet2Back()
 {
-    const TRecordUpload &upload = Sync()->Upload;
-    const QString id = upload.PendingRecordId;
-    if (UploadWritten() && IdAboveZero(id)) {
-        if (auto *edit = qobject_cast<TSkinFMXEdit *>(ESender.data()))
-            edit->SetEText(SubFormName());
-        if (auto *tags = dynamic_cast<TControlTags *>(ESender.data()))
-            tags->SetHelpContext(id.toInt());
-        btncancel2Click();
+    if (UploadWritten()) {
+        HandBack(Sync()->Upload.PendingRecordId);
         return;
     }
     // Refused or not written: the calling field stays as it is and the
@@ -406,6 +492,29 @@ void TRecordFrame::btnKaydet2Back()
     Enable(btnKaydet2);
     Enable(btnKaydet);
     Enable(btnEdit);
+}
+
+void TRecordFrame::HandBack(const QString &id)
+{
+    const QPointer<QWidget> field = ESender;
+    auto *edit = qobject_cast<TSkinFMXEdit *>(field.data());
+    if (edit)
+        edit->SetEText(SubFormName());
+    if (auto *tags = dynamic_cast<TControlTags *>(field.data()))
+        tags->SetHelpContext(id.toInt());
+    btncancel2Click();
+    // The calling frame is on top again and out of sub-form mode when it
+    // hears of the record.
+    if (edit && field)
+        emit edit->HandedBack();
+}
+
+void TRecordFrame::LeaveEdit()
+{
+    if (m_window.SubFormOpen() && ESender)
+        btncancel2Click();
+    else
+        cCancel();
 }
 
 void TRecordFrame::btncancel2Click()

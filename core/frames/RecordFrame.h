@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QAbstractButton;
 class QGraphicsEffect;
 class QLabel;
+class TControlTags;
 class TDatabase;
 class TfmAlt;
 class TListResult;
@@ -113,9 +116,17 @@ public:
     virtual void AfterInsertUpload();
     virtual void AfterUpdateUpload();
 
-    // What the upload of this frame's record stands at.
-    enum class TPendingSave { None, Insert, Update };
+    // What the upload of this frame's record stands at. FollowUp: the
+    // second upload of a new record, staged once its insert was written
+    // locally (the kilometre counters of a new car).
+    enum class TPendingSave { None, Insert, Update, FollowUp };
     TPendingSave PendingSave() const { return m_pendingSave; }
+
+    // What a save of the values shown would send: the VALUES list of an
+    // insert (nothing when a column has no value) and the SET list of the
+    // changed columns ("" when nothing changed).
+    std::optional<QString> InsertValuesText();
+    QString UpdateAssignmentsText();
 
 protected:
     // The frame's identity: registers its completions with the record
@@ -140,29 +151,15 @@ protected:
     virtual void RefreshList();
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
-
-    // Connects the header buttons the frame has to the save, edit, cancel
-    // and sub-form operations.
-    void BindHeaderButtons();
-    // The frame's show: cleared, and its tab's list unless a sub-form is
-    // open, the list first or after the clear as the frame has it.
-    enum class TShowOrder { ListThenClear, ClearThenList };
-    void ShowListed(TShowOrder order);
-
-    // Hands values (an insert) or assignments (an update of the record with
-    // that id) of this frame's table to the record upload; its completion
-    // calls the frame back as for its own saves. False when nothing was
-    // staged (no sync side, an outdated program, an upload still running).
-    // A save that needs a second upload stages it from the first one's
-    // completion.
-    bool StageInsert(const QString &values);
-    bool StageUpdate(const QString &assignments, const QString &id);
-    // In an upload's completion: the server accepted the record and it was
-    // written to the local database.
-    bool UploadWritten() const;
-    // In an upload's completion: the id of the record uploaded (the new id
-    // of an insert).
-    QString UploadedRecordId() const;
+    // A save of the changes found nothing changed (the default leaves the
+    // frame as it is, its edit button disabled until the next clear or
+    // load).
+    virtual void NothingChanged() {}
+    // The SET list of a second upload the insert just completed needs once
+    // it is written locally, handed over once per insert; empty for none.
+    // The frame forgets it whatever became of the insert, so it never goes
+    // out after a failed, refused or unstaged one.
+    virtual QString TakeFollowUp() { return {}; }
 
     // A failed check: its field glows and its message is the one shown
     // unless a later check fails too.
@@ -177,15 +174,54 @@ protected:
 
     QString Message(int n) const;
     TDatabase &Db() const;
+    // The picker over the frame with a history of the record shown (the
+    // opener's Tag says which: the rentals of a car, of a customer, ...);
+    // field takes the record's id in its help context, as the list reads
+    // it from there.
+    void ShowHistory(QWidget *opener, TControlTags *field);
+
+    // Connects the header buttons the frame has to the save, edit, cancel
+    // and sub-form operations.
+    void BindHeaderButtons();
+    // The frame's show: cleared, and its tab's list unless a sub-form is
+    // open, the list first or after the clear as the frame has it.
+    enum class TShowOrder { ListThenClear, ClearThenList };
+    void ShowListed(TShowOrder order);
+
+    // Hands values (an insert) or assignments (an update of the record with
+    // that id) of this frame's table to the record upload; its completion
+    // calls the frame back as for its own saves. False when nothing was
+    // staged (no sync side, an outdated program, an upload still running).
+    // A save that needs a second upload of another record stages it from
+    // the first one's completion.
+    bool StageInsert(const QString &values);
+    bool StageUpdate(const QString &assignments, const QString &id);
+    // In an upload's completion: the upload was written locally, with the
+    // record's id (for an insert the server's new one).
+    bool UploadWritten() const;
+    // In an upload's completion: the id of the record uploaded.
+    QString UploadedRecordId() const;
+
+    // Gives the calling field of the sub-form the saved record's name and
+    // id, closes the sub-form, then tells the field (HandedBack).
+    void HandBack(const QString &id);
+    // Leaves the edit without saving: a sub-form closes, any other frame
+    // shows its record again (cCancel).
+    void LeaveEdit();
 
 private:
     void UploadFinished(bool insert);
     void StageFailed(bool insert);
+    // The follow-up's end, written locally or not: the record itself is
+    // saved, so a sub-form hands it back; a record still shown unchanged is
+    // loaded again with the follow-up's values.
+    void FollowUpEnded(const QString &followUpId, bool written);
 
     TWindowServices &m_window;
     QList<QGraphicsEffect *> m_glows;
     QString m_checkMessage;
     TPendingSave m_pendingSave = TPendingSave::None;
+    QString m_followUpId;
     bool m_bound = false;
     TfmAlt *m_footer = nullptr;
 };

@@ -15,9 +15,12 @@ std::optional<QString> RecordValuesText(const QString &fieldList, const TRecordC
         const auto column = std::find_if(columns.cbegin(), columns.cend(), [&](const TRecordColumn &c) {
             return c.Name.compare(names.at(i), Qt::CaseInsensitive) == 0;
         });
-        if (column == columns.cend() || !column->Literal)
+        if (column == columns.cend())
             return std::nullopt;
-        values << column->Literal();
+        const std::function<QString()> &literal = column->InsertLiteral ? column->InsertLiteral : column->Literal;
+        if (!literal)
+            return std::nullopt;
+        values << literal();
     }
     return values.join(QLatin1Char(','));
 }
@@ -27,8 +30,7 @@ QString ChangedAssignmentsText(const TRecordColumns &columns)
     QString text;
     for (const TRecordColumn &column : columns)
         if (column.Changed && column.Changed())
-            text += column.Name + QLatin1Char('=') + (column.UpdateLiteral ? column.UpdateLiteral() : column.Literal())
-                    + QLatin1Char(',');
+            text += column.Name + QLatin1Char('=') + column.Literal() + QLatin1Char(',');
     return text;
 }
 
@@ -86,8 +88,8 @@ TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool n
 
 TRecordColumn CountColumn(const QString &name, const TSkinFMXEdit *edit)
 {
-    TRecordColumn column = NumberColumn(name, edit);
-    column.UpdateLiteral = [edit] { return SqlNumber(edit->text()); };
+    TRecordColumn column = NumberColumn(name, edit, true);
+    column.InsertLiteral = [edit] { return NormalizeNumberText(edit->text()); };
     return column;
 }
 
@@ -102,7 +104,17 @@ TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit)
     return {name, [edit] { return SqlString(edit->text()); }, [edit] { return edit->Changed(); }};
 }
 
+TRecordColumn PanelColumn(const QString &name, const TSkinFMXPanel *panel)
+{
+    return {name, [panel] { return QString::number(panel->Tag()); }, [panel] { return panel->Changed(); }};
+}
+
 TRecordColumn ConstantColumn(const QString &name, const QString &literal)
 {
     return {name, [literal] { return literal; }, {}};
+}
+
+TRecordColumn ConstantColumn(const QString &name, std::function<QString()> literal)
+{
+    return {name, std::move(literal), {}};
 }

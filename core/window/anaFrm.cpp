@@ -192,14 +192,14 @@ void Tafrm::TabMenu(int tab)
 void Tafrm::ShowTabFrame(const TTabRow &row)
 {
     const bool shownNow = m_host->CurrentKind() != row.Frame;
+    // The range starts now before the frame's show lists it.
+    if (row.StartsNow)
+        m_filterBar->StartCarRangeAt(m_dmod.Platform().Now().time());
     if (shownNow)
         m_host->ShowFrame(row.Frame);
-    if (row.StartsNow) {
-        m_filterBar->StartCarRangeAt(m_dmod.Platform().Now().time());
-        if (!shownNow)
-            if (THostedFrame *frame = m_host->Frame(row.Frame))
-                frame->Show();
-    }
+    else if (row.StartsNow)
+        if (THostedFrame *frame = m_host->Frame(row.Frame))
+            frame->Show();
     if (row.List.Op == TListOp::CashReport)
         m_filterBar->FillAccountsOnce(m_dmod.Lookups.UserNames());
     RunListCall(ChoiceCall(row.Code, Filters()));

@@ -16,7 +16,9 @@ BEGIN
 END^
 
 /* Cars for a period: free cars with the daily price of the period's tier
-   (D 10), cars out (D 11) and reserved cars (D 12) with their rental. */
+   (D 10), cars out (D 11) and reserved cars (D 12) with their rental. The
+   tier goes by the days a rental of the period is charged for (KIRA_GUN:
+   calendar days, a same-day period one), the rule of the rental form. */
 ALTER PROCEDURE ARABABUL (TAR1 TIMESTAMP, TAR2 TIMESTAMP)
 RETURNS (ID INTEGER, KID INTEGER, TARIH1 TIMESTAMP, TARIH2 TIMESTAMP,
          KIRA NUMERIC(12, 2), SAHIBI SMALLINT, DURUM SMALLINT, D INTEGER)
@@ -27,7 +29,7 @@ AS
   DECLARE K15 NUMERIC(12, 2);
   DECLARE K30 NUMERIC(12, 2);
 BEGIN
-  GUN = ROUND(TAR2 - TAR1, 0);
+  GUN = KIRA_GUN(TAR1, TAR2);
 
   FOR SELECT A.ID, A.KIRA, A.KIRA7, A.KIRA15, A.KIRA30, A.SAHIBI FROM ARABA A
       WHERE A.DURUM < 4 AND NOT EXISTS (
@@ -71,7 +73,7 @@ BEGIN
 END^
 
 /* Counts of the same period: free cars, cars out, cars reserved. */
-CREATE PROCEDURE ARABABULDURUM (TAR1 TIMESTAMP, TAR2 TIMESTAMP)
+CREATE OR ALTER PROCEDURE ARABABULDURUM (TAR1 TIMESTAMP, TAR2 TIMESTAMP)
 RETURNS (BOS INTEGER, DOLU INTEGER, TESLIM INTEGER, IADE INTEGER, TOPLAM INTEGER)
 AS
 BEGIN

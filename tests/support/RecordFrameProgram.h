@@ -21,6 +21,15 @@
 
 #include <memory>
 
+// What the header buttons of a record frame show: "browse", "new" (a new
+// record's edit) or "edit".
+inline QString EditLook(const TRecordFrame &f)
+{
+    if (f.btncancel->isHidden())
+        return QStringLiteral("browse");
+    return f.btnKaydet->isHidden() ? QStringLiteral("edit") : QStringLiteral("new");
+}
+
 struct TRecordFrameProgram
 {
     TRecordFrameProgram(TFrameKind kind, TFrameFactory::TMaker maker, int tab)
@@ -85,6 +94,29 @@ struct TRecordFrameProgram
     }
     QString Row(const QString &sql) { return dmod.Db.QueryScalar(sql); }
     bool Editing(const TRecordFrame &frame) const { return frame.btncancel && !frame.btncancel->isHidden(); }
+    // The window as the user has it: the start animation over (the frames
+    // shown, the window's border back), the window active.
+    bool Shown()
+    {
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+    // A field typed into as the user does and left again (an empty text
+    // empties it); focus moves send their events only in the active window.
+    void TypeInto(QLineEdit *field, const QString &text)
+    {
+        if (!w->isActiveWindow())
+            QVERIFY(Shown());
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+        field->clearFocus();
+    }
 
     TFakeSyncServer server;
     TTestDatabase file;
