@@ -7,6 +7,7 @@
 #include "SyncStartupNetwork.h"
 #include "Toast.h"
 #include "anaFrm.h"
+#include "frmAyarlar.h"
 #include "frmListe.h"
 #include "frmLogin.h"
 #include "frmResim.h"
@@ -34,7 +35,9 @@ int main(int argc, char *argv[])
     RegisterRentalFrames();
     RegisterPickerFrame();
     RegisterLoginFrame();
+    RegisterSettingsFrame();
     RegisterPictureFrame();
+    BindRentalSettings(dmod, sync.Round);
     Tafrm afrm(dmod);
     // Toasts show over the window's frame panel.
     SetToastHost(afrm.Host().Panel());

@@ -6,7 +6,17 @@ set(QUELVARIN_DEFAULT_SERVER_HOST "127.0.0.1" CACHE STRING
     "Default address of the sync server (IPv4, dotted form)")
 
 set(QUELVARIN_MAKER_WEB_ADDRESS "https://www.quelvarin.example/" CACHE STRING
-    "The maker's web site, opened for a new version")
+    "The maker's web site, opened for a new version and when the support site is not known")
+# The links of the settings: the support chat, and the store pages the page
+# on adding a user or device shows.
+set(QUELVARIN_SUPPORT_CHAT_LINK "https://wa.me/15555550100" CACHE STRING
+    "Chat link to the maker's support line")
+set(QUELVARIN_APP_STORE_PAGE "https://www.quelvarin.example/store/ios" CACHE STRING
+    "The product's page in the app store of phones")
+set(QUELVARIN_DESKTOP_STORE_PAGE "https://www.quelvarin.example/store/desktop" CACHE STRING
+    "The product's page in the app store of desktops")
+set(QUELVARIN_ANDROID_STORE_PAGE "https://www.quelvarin.example/store/android" CACHE STRING
+    "The product's page in the Android app store")
 # Store-review accounts: e-mail addresses (separated by ",") that log in on
 # the local data without the server while the build is before its end date
 # (dd.mm.yyyy). Empty by default: no review account exists.
@@ -46,6 +56,9 @@ set(QUELVARIN_TABLE_KEY_BAKIM "INSb9t4" CACHE STRING "Server table key: insuranc
 set(QUELVARIN_TABLE_KEY_KASA "CSHk3y7" CACHE STRING "Server table key: cash box")
 set(QUELVARIN_TABLE_KEY_TRANSFER "TRFd6j8" CACHE STRING "Server table key: transfers")
 set(QUELVARIN_TABLE_KEY_DEFAULT "GENx0p5" CACHE STRING "Server table key: any other table")
+# The text an account deletion carries so that no other request is taken
+# for one: eight letters and digits, the same on client and server.
+set(QUELVARIN_ACCOUNT_DELETION_CODE "Dq7Lm2Xz" CACHE STRING "Confirmation text of an account deletion")
 
 configure_file(${CMAKE_SOURCE_DIR}/core/BuildSettings.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -1,5 +1,8 @@
 #include "RentalFrames.h"
 
+#include "DBModul.h"
+#include "RentalPriceQuery.h"
+#include "SyncRound.h"
 #include "frmAraba.h"
 #include "frmArabaCeza.h"
 #include "frmBakim.h"
@@ -18,4 +21,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmArabaCeza(window, parent); });
     factory.Register(TFrameKind::Transfer,
                      [](TWindowServices &window, QWidget *parent) { return new TfmTransfer(window, parent); });
+}
+
+void BindRentalSettings(TDMod &dmod, TSyncRound &round)
+{
+    dmod.KmPerDayChanged = [] { ProgramKmPerDay().Forget(); };
+    QObject::connect(&round, &TSyncRound::RoundEnded, &round, [] { ProgramKmPerDay().Forget(); });
 }

@@ -4,17 +4,12 @@
 // ways, the restore on a new device, the local reset, the language page and
 // the country import of a fresh file.
 #include "AccountRequests.h"
-#include "DBModul.h"
-#include "FakePlatform.h"
-#include "FakeSyncServer.h"
 #include "FakeWindowServices.h"
 #include "LoginRows.h"
 #include "PasswordHash.h"
 #include "RequestLine.h"
+#include "ServerProgram.h"
 #include "SqlText.h"
-#include "SyncModule.h"
-#include "SyncStartupNetwork.h"
-#include "TestDatabase.h"
 #include "Toast.h"
 #include "frmListe.h"
 #include "frmLogin.h"
@@ -27,24 +22,10 @@ namespace {
 
 const QString Password = QStringLiteral("secret77");
 
-struct TLoginProgram
+struct TLoginProgram : TServerProgram
 {
     TLoginProgram()
     {
-        QVERIFY(server.Listen());
-        server.SetRealMode(true);
-        QVERIFY(file.IsValid());
-        file.Db().Disconnect();
-        dmod.Db.SetCredentials(QStringLiteral("sysdba"), QStringLiteral("masterkey"));
-        dmod.Db.SetDatabaseFile(file.File());
-        dmod.DilIndex = 2;
-        FillLanguageLists(2, dmod.Lang);
-        dmod.PlatformName = QStringLiteral("WIN");
-        dmod.ClientVersion1 = dmod.ClientVersion2 = QStringLiteral("4");
-        dmod.ServerHost = QStringLiteral("127.0.0.1");
-        dmod.ResetLoginIdentity();
-        dmod.LastRequestTime = platform.now.addSecs(-3600);
-        sync.Ctx.ServerPort = server.Port();
         RegisterLoginFrame(frames);
         RegisterPickerFrame(frames);
         window = std::make_unique<TFakeWindowServices>(dmod, frames);
@@ -59,7 +40,6 @@ struct TLoginProgram
     {
         SetToastHost(nullptr);
         window.reset();
-        dmod.Db.Disconnect();
     }
 
     Ui::TfmLogin &ui() { return f->Ui(); }
@@ -68,35 +48,10 @@ struct TLoginProgram
         QSignalSpy done(&f->Check().thcLogin, &TWorker::Finished);
         return done.wait(8000);
     }
-    QString Row(const QString &sql) { return dmod.Db.QueryScalar(sql); }
     TLoginRows Rows() { return TLoginRows(dmod.Db, platform); }
     bool HandedOver() const { return window->log.contains(QStringLiteral("LoginHandOver")); }
-    // The requests of an operation, as the server read them.
-    QList<TRequestLine> Sent(TOperation op) const { return server.Requests(op); }
 
-    // A company on the server with its administrator (and this device
-    // logged in as that administrator when local).
-    int AddAdmin(bool local)
-    {
-        TFakeAccounts::TCompany c;
-        c.Name = QStringLiteral("Rent Ltd");
-        const int fid = server.Accounts().AddCompany(c);
-        TFakeAccounts::TUser u;
-        u.Fid = fid;
-        u.Name = QStringLiteral("Ayse Kaya");
-        u.Email = QStringLiteral("owner@example.com");
-        u.Yetki = 10;
-        u.Durum = 1;
-        const int uid = server.Accounts().AddUser(u, Password);
-        if (local) {
-            dmod.Db.ExecuteSql("INSERT INTO YFIRMA (FID, FKODU, FIRMA, DURUM) VALUES (?, ?, 'Rent Ltd', 1)",
-                               {fid, QStringLiteral("QV%1").arg(fid, 10, 10, QLatin1Char('0'))});
-            dmod.Db.ExecuteSql("INSERT INTO YUSERS (UID, FID, ADI, EMAIL, PHASH, YETKI, DURUM) "
-                               "VALUES (?, ?, 'Ayse Kaya', 'owner@example.com', ?, 10, 1)",
-                               {uid, fid, HashPasswordWith(Password, "salt", 1000)});
-        }
-        return fid;
-    }
+    int AddAdmin(bool local) { return TServerProgram::AddAdmin(local, Password); }
     int AddWaitingUser(int fid, const QString &name, const QString &email)
     {
         TFakeAccounts::TUser u;
@@ -111,13 +66,6 @@ struct TLoginProgram
         QTest::mouseClick(ui().btnLogin, Qt::LeftButton);
     }
 
-    TFakeSyncServer server;
-    TTestDatabase file;
-    TFakePlatform platform; // 21.12.2026 10:00
-    TSyncStartupNetwork network;
-    TDMod dmod{platform, network};
-    TSyncModule sync{dmod, network};
-    TFrameFactory frames;
     std::unique_ptr<TFakeWindowServices> window;
     TfmLogin *f = nullptr;
 };

@@ -122,6 +122,7 @@ private slots:
     void iconMenu_data();
     void iconMenu();
     void iconMenuSettingsOverRecordTab();
+    void returnToLoginAfterTheDeletion();
     void rightToLeft();
 };
 
@@ -707,6 +708,34 @@ void TestMainWindow::iconMenuSettingsOverRecordTab()
     QCOMPARE(t.log, QStringList{"Kiralama.Liste(0|||20.12.2026|30.12.2026)"});
     QVERIFY(!t.BackdropUp());
     QVERIFY(t.MenuEnabled());
+    QVERIFY(t.AddButtonShown());
+}
+
+void TestMainWindow::returnToLoginAfterTheDeletion()
+{
+    TWindow t;
+    t.w->TabMenu(3);
+    t.w->lbMenuClickItem(31);
+    QVERIFY(t.BackdropUp());
+    t.w->Host().HideFrame(TFrameKind::Ayarlar);
+    t.log.clear();
+    t.w->ReturnToLogin();
+    // As before the first login: the login frame emptied and opened over
+    // everything, no list column, no add button, no lock, no tab.
+    QCOMPARE(t.log, (QStringList{"Musteri.Hide", "Login.Show", "Login.ClearLoginFields", "Login.LoginOpen"}));
+    QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Login);
+    QVERIFY(!t.w->Host().IsShown(TFrameKind::Musteri));
+    QVERIFY(t.Child("pListe")->isHidden());
+    QVERIFY(!t.AddButtonShown());
+    QVERIFY(!t.BackdropUp());
+    QVERIFY(t.MenuEnabled());
+    QCOMPARE(t.dmod.ActiveTab, 0);
+    QCOMPARE(t.Title(), QStringLiteral("Rental Car"));
+    // The next login hands over as the first did.
+    t.w->tLogin2Timer();
+    QVERIFY(!t.Child("pListe")->isHidden());
+    QCOMPARE(t.w->Host().CurrentKind(), TFrameKind::Kiralama);
+    QCOMPARE(t.dmod.ActiveTab, 1);
     QVERIFY(t.AddButtonShown());
 }
 

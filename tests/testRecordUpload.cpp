@@ -86,6 +86,8 @@ private slots:
     void callbackMayStageFollowUp();
     void callbackByRecordType_data();
     void callbackByRecordType();
+    void anUploadOfASessionThatIsGoneWritesNothing_data();
+    void anUploadOfASessionThatIsGoneWritesNothing();
 };
 
 void TestRecordUpload::acceptedInsertWritesServerId()
@@ -367,4 +369,41 @@ void TestRecordUpload::callbackByRecordType()
 }
 
 QTEST_GUILESS_MAIN(TestRecordUpload)
+void TestRecordUpload::anUploadOfASessionThatIsGoneWritesNothing_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::newRow("insert") << true;
+    QTest::newRow("update") << false;
+}
+
+void TestRecordUpload::anUploadOfASessionThatIsGoneWritesNothing()
+{
+    QFETCH(bool, insert);
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    // The server accepts, but only after the login identity has been reset
+    // (the account was deleted meanwhile).
+    server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply(QStringLiteral("345,1"), 400));
+    server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply(QStringLiteral("1"), 400));
+    TDevice d(server);
+    QVERIFY(d.db.IsValid());
+    d.db.Db().ExecuteSql(QStringLiteral("INSERT INTO BAKIM (ID, AID, NOTU, UID) VALUES (345, 3, 'old', 7)"));
+    const QString before = d.Policies();
+    TWorker &worker = insert ? d.upload.thNetInstall : d.upload.thNetUpdate;
+    QVERIFY(insert ? d.upload.StageSyncInsert(PolicyValues(QStringLiteral("new")), QStringLiteral("BAKIM"))
+                   : d.upload.StageSyncUpdate(QStringLiteral("NOTU='changed',"), QStringLiteral("345"),
+                                              QStringLiteral("BAKIM")));
+    d.session.ResetIdentity();
+    QVERIFY(d.Wait(worker));
+    QCOMPARE(server.Lines().size(), 1);
+    QCOMPARE(d.Policies(), before);
+    // As an upload without a reply: the frame may save again, nothing is
+    // called back or reported.
+    QCOMPARE(d.upload.UploadState, int(TRecordUpload::StateRunning));
+    QVERIFY(d.calls.isEmpty());
+    QCOMPARE(d.cancels, 0);
+    QVERIFY(server.Requests(TOperation::ErrorReport).isEmpty());
+    QVERIFY(d.session.Platform.messages.isEmpty());
+}
+
 #include "testRecordUpload.moc"

@@ -53,6 +53,8 @@ private slots:
     void replyIsTrimmed();
     void userListReplacesServerRows();
     void failedUserListChangesNothing();
+    void userListAskedAgainAtOnce_data();
+    void userListAskedAgainAtOnce();
     void userListReplies_data();
     void userListReplies();
     void errorReportPayload();
@@ -318,6 +320,35 @@ void TestRequestChannel::failedUserListChangesNothing()
     d.channel.GetDBUserNet();
     QCOMPARE(db.QueryScalar(QStringLiteral("Select count(*) from TUSERS")), before);
     QCOMPARE(db.QueryScalar(QStringLiteral("Select ADI from TUSERS where ID=40")), QStringLiteral("kept"));
+}
+
+// The list asked for again within the duplicate window (the rights page
+// after a change): only a fresh request goes out and brings the new rows.
+void TestRequestChannel::userListAskedAgainAtOnce_data()
+{
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<QString>("role");
+    QTest::newRow("as usual: suppressed, the old rights stay") << false << "1";
+    QTest::newRow("fresh: sent again, the new rights") << true << "10";
+}
+
+void TestRequestChannel::userListAskedAgainAtOnce()
+{
+    QFETCH(bool, fresh);
+    QFETCH(QString, role);
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.Script(TOperation::UserListRequest, {TFakeSyncServer::Reply(QStringLiteral("8,'Ali','ali@x.com',1,1")),
+                                                TFakeSyncServer::Reply(QStringLiteral("8,'Ali','ali@x.com',10,1"))});
+    TDevice d(server, t.Db());
+    d.channel.GetDBUserNet();
+    d.session.Platform.now = d.session.Platform.now.addSecs(3);
+    d.channel.NetGenel(QStringLiteral("l"), QStringLiteral("8; yetki=10 "));
+    d.channel.GetDBUserNet(fresh);
+    QCOMPARE(server.Requests(TOperation::UserListRequest).size(), fresh ? 2 : 1);
+    QCOMPARE(t.Db().QueryScalar(QStringLiteral("Select YETKI from TUSERS where ID=8")), role);
 }
 
 // The reply is read whole before anything changes: the old rows are replaced

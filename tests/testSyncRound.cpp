@@ -139,6 +139,8 @@ private slots:
     void emptyCountRepliesAreRepeated();
     void requestOpLeadsCountAndDownload();
     void roundWhileDownloadingIsDropped();
+    void aRoundOfASessionThatIsGoneWritesNothing_data();
+    void aRoundOfASessionThatIsGoneWritesNothing();
     void autoRoundHourly_data();
     void autoRoundHourly();
 };
@@ -663,6 +665,64 @@ void TestSyncRound::roundWhileDownloadingIsDropped()
     QCOMPARE(server.Requests(TOperation::DownloadRequest).size(), 1);
     QCOMPARE(d.Policies(), QStringLiteral("1=a"));
     QCOMPARE(d.LocalChangeNo(), QStringLiteral("1"));
+}
+
+void TestSyncRound::aRoundOfASessionThatIsGoneWritesNothing_data()
+{
+    // Where the round stands when the login identity is reset (the account
+    // deletion, which then clears the database).
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("counting") << "count";
+    QTest::newRow("downloading") << "download";
+    QTest::newRow("applying, between two slices") << "apply";
+}
+
+void TestSyncRound::aRoundOfASessionThatIsGoneWritesNothing()
+{
+    QFETCH(QString, stage);
+    const int changes = 1000;
+    TFakeSyncServer server;
+    QVERIFY(server.Listen());
+    server.SetReply(TOperation::CountRequest,
+                    TFakeSyncServer::Reply(QString::number(changes), stage == QLatin1String("count") ? 500 : 0));
+    QList<TFakeSyncServer::TAction> script;
+    for (int b = 0; b < 2; ++b) {
+        QStringList lines;
+        for (int i = b * 500 + 1; i <= (b + 1) * 500; ++i)
+            lines << CashInsert(i, 1000 + i);
+        script << TFakeSyncServer::Reply(Batch(lines), stage == QLatin1String("download") ? 500 : 0);
+    }
+    server.Script(TOperation::DownloadRequest, script);
+    TDevice d(server);
+    d.SetLocalChangeNo(0);
+    QSignalSpy ended(&d.round, &TSyncRound::RoundEnded);
+    d.round.ALLNetUpload();
+    if (stage == QLatin1String("count"))
+        QTRY_VERIFY_WITH_TIMEOUT(server.Requests(TOperation::CountRequest).size() == 1, 5000);
+    else if (stage == QLatin1String("download"))
+        QTRY_VERIFY_WITH_TIMEOUT(server.Requests(TOperation::DownloadRequest).size() == 1, 5000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(d.round.Applying(), 10000);
+
+    d.session.ResetIdentity();
+    d.round.ForgetSession();
+    // Whatever was applied is committed; nothing is left half-way.
+    QVERIFY(!d.db.Db().InTransaction());
+    const QString applied = d.db.Db().QueryScalar(QStringLiteral("Select count(*) from KASA where ID > 1000"));
+    QCOMPARE(d.LocalChangeNo(), applied);
+    // What the workers still bring is dropped.
+    QTRY_VERIFY_WITH_TIMEOUT(!d.round.thNetSayi.Running() && !d.round.thASelect.Running(), 10000);
+    QTest::qWait(200);
+    QVERIFY(!d.round.Applying());
+    QCOMPARE(d.db.Db().QueryScalar(QStringLiteral("Select count(*) from KASA where ID > 1000")), applied);
+    QCOMPARE(d.LocalChangeNo(), applied);
+    QVERIFY(applied.toInt() < changes);
+    if (stage != QLatin1String("apply")) {
+        QCOMPARE(applied, QStringLiteral("0"));
+        // No download asked for after the reset.
+        QVERIFY(server.Requests(TOperation::DownloadRequest).size() <= 1);
+    }
+    QVERIFY(ended.size() >= 1);
 }
 
 void TestSyncRound::autoRoundHourly_data()

@@ -47,6 +47,7 @@ void TDMod::ResetLoginIdentity()
     SessionUID = QStringLiteral("0");
     SessionPass = QString::fromLatin1(BuildSettings::PlaceholderPassword);
     RequestOp = QStringLiteral("1");
+    ++SessionEpoch;
 }
 
 void TDMod::SetIdentityDefaults()

@@ -31,8 +31,9 @@ public:
     void DataModuleDestroy();
 
     // The login identity's start values (company "-1", user "0", the
-    // placeholder password of the build, operation "1"): at start-up and
-    // again when the main window is created.
+    // placeholder password of the build, operation "1"): at start-up, again
+    // when the main window is created, and after the account deletion. Each
+    // reset begins a new session (SessionEpoch).
     void ResetLoginIdentity();
 
     TPlatform &Platform() { return m_platform; }
@@ -47,6 +48,11 @@ public:
     // e-mail of this device's login row.
     QString SessionYetki;
     QString SessionEmail;
+    // Counts the resets of the login identity. Work sent to the server
+    // under one session (a round, an upload) keeps its number; what comes
+    // back under another is dropped, so that nothing of an identity that
+    // is gone reaches the local database.
+    quint64 SessionEpoch = 0;
     QString RequestOp;
     int VersionCurrent = -1;
     int ActiveTab = 0;
@@ -91,6 +97,9 @@ public:
     // start and begins the first synchronisation round.
     QTimer tLogin;
     std::function<void()> StartSyncRound;
+    // The settings saved a daily kilometre allowance: whoever keeps the
+    // allowances for the run reads them again (the rentals' price).
+    std::function<void()> KmPerDayChanged;
 
 
     static constexpr const char *InstallerScript = "install_vcredist_in_only.bat";

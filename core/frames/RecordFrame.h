@@ -261,6 +261,10 @@ class TLoginFrame : public THostedFrame
 public:
     using THostedFrame::THostedFrame;
     virtual void LoginOpen() = 0;
+    // Forgets what the last login left in the frame (e-mail, password, the
+    // company line, a login still to come by itself): the account it
+    // belonged to is gone.
+    virtual void ClearLoginFields() {}
 };
 
 class TSettingsFrame : public THostedFrame
@@ -268,7 +272,8 @@ class TSettingsFrame : public THostedFrame
     Q_OBJECT
 public:
     using THostedFrame::THostedFrame;
-    // Opens on a page: 0 the list of settings, 11 adding a user or device.
+    // Opens on a page: 0 the list of settings, 11 adding a user or device,
+    // 12 the cash accounts.
     virtual void fopen(int page) = 0;
 };
 

@@ -76,4 +76,11 @@ public:
     // The right-to-left switch of Arabic, Hebrew and Persian: the
     // application and the window mirrored, the list templates with them.
     virtual void ArapcaSetting() = 0;
+    // After the account deletion: the working screens give way to the login
+    // frame, emptied and opened as on a device without a login (the list
+    // column and the add button hidden, no tab current).
+    virtual void ReturnToLogin() = 0;
+    // Ends the program (the settings after a change of language: the new
+    // language takes effect at the next start).
+    virtual void CloseProgram() = 0;
 };

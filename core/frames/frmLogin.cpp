@@ -12,6 +12,7 @@
 #include "MessageNumbers.h"
 #include "PasswordHash.h"
 #include "Platform.h"
+#include "PrivacyPolicy.h"
 #include "RecordId.h"
 #include "ReviewAccounts.h"
 #include "ServerRows.h"
@@ -96,6 +97,11 @@ TfmLogin::TfmLogin(TWindowServices &window, QWidget *parent)
     , m_window(window)
 {
     ui->setupUi(this);
+    // Its own background, also over the working screens after an account
+    // deletion.
+    setAttribute(Qt::WA_StyledBackground, true);
+    ui->mEnPP->setPlainText(PrivacyPolicyText(false));
+    ui->mTRPP->setPlainText(PrivacyPolicyText(true));
     // Every caption keeps its designed key from here on.
     TranslateKeyedCaptions(this, DMod().Lang, LoginCaptionClasses);
 
@@ -174,12 +180,7 @@ TLoginRows TfmLogin::Rows() const
 
 TAccountRequests *TfmLogin::Requests()
 {
-    TSyncModule *sync = TSyncModule::Instance();
-    if (!sync)
-        return nullptr;
-    if (!m_requests)
-        m_requests = std::make_unique<TAccountRequests>(sync->Ctx, sync->Channel);
-    return m_requests.get();
+    return SyncRequests(m_requests);
 }
 
 QString TfmLogin::Message(int n) const
@@ -295,6 +296,18 @@ void TfmLogin::LoginOpen()
         }
     }
     ui->Layout3->show();
+}
+
+void TfmLogin::ClearLoginFields()
+{
+    AutoLogin.stop();
+    tOnay.stop();
+    m_heldPassword.clear();
+    ui->edtEmail->SetEText(QString());
+    ui->edtPass->SetEText(QString());
+    ui->sbPass->setChecked(false);
+    ui->lblbilgi->clear();
+    ui->Layout4->hide();
 }
 
 void TfmLogin::ShowWaiting()
@@ -614,7 +627,7 @@ void TfmLogin::btnEkUserClick()
     if (!PasswordAllowed(password)) {
         // The request line ends its fields at these characters.
         efUPas1->setEnabled(true);
-        error = QStringLiteral("¡  ;");
+        error = PasswordCharactersHint();
     }
     if (email.isEmpty() || !IsValidEmail(email)) {
         efUEmail->setEnabled(true);

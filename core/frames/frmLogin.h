@@ -45,6 +45,7 @@ public:
     ~TfmLogin() override;
 
     void LoginOpen() override;
+    void ClearLoginFields() override;
 
     // Login page.
     void btnLoginClick();

@@ -86,10 +86,12 @@ public:
     static QString CompanyValues(const TNewCompany &company);
     static QString UserValues(const TNewUser &user);
 
-private:
+    // A whole line, and a line under the general tag with the session's
+    // identity; fresh: sent even within the duplicate window.
     TAccountReply Send(const QString &line, bool fresh = false);
     TAccountReply General(const QString &op, const QString &payload, bool fresh = false);
 
+private:
     TSyncContext &m_ctx;
     TRequestChannel &m_channel;
 };

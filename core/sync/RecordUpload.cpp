@@ -108,9 +108,20 @@ bool TRecordUpload::UploadRun(TWorker &worker, TRun &run, bool insert)
     return false;
 }
 
+bool TRecordUpload::DropStale(const TRun &run)
+{
+    if (run.identity.Current(m_ctx))
+        return false;
+    // Accepted for a session that is gone (the account was deleted while
+    // the upload ran): nothing is written, and the frame sees an upload
+    // that brought no reply.
+    UploadState = StateRunning;
+    return true;
+}
+
 void TRecordUpload::thNetInstallAfterExecute()
 {
-    if (UploadState != StateDone)
+    if (UploadState != StateDone || DropStale(m_insertRun))
         return;
     m_tables.SyncTableInfo(PendingTable);
     const qsizetype comma = InsertReply.indexOf(QLatin1Char(','));
@@ -124,7 +135,7 @@ void TRecordUpload::thNetInstallAfterExecute()
 
 void TRecordUpload::thNetUpdateAfterExecute()
 {
-    if (UploadState != StateDone)
+    if (UploadState != StateDone || DropStale(m_updateRun))
         return;
     m_tables.CurrentTable = PendingTable;
     m_tables.SyncTableInfo(PendingTable);

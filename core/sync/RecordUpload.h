@@ -14,7 +14,9 @@ class TSyncTables;
 // row's values or the changed columns, a worker sends them, and only when
 // the server has accepted them is the row written locally (with the id the
 // server gave a new record); then the frame of the table is called back.
-// Without a connection nothing is written and nothing is queued.
+// Without a connection nothing is written and nothing is queued. An upload
+// that comes back after the login identity was reset (TLineIdentity::
+// Current) writes nothing.
 class TRecordUpload
 {
 public:
@@ -71,6 +73,9 @@ private:
     bool RefuseWhileBusy();
     void StartUpload(TWorker &worker, TRun &run, const QString &tag, const QString &payload);
     bool UploadRun(TWorker &worker, TRun &run, bool insert);
+    // True (and the slot back to "no reply") when the run's session is
+    // gone.
+    bool DropStale(const TRun &run);
     void thNetInstallAfterExecute();
     void thNetUpdateAfterExecute();
     // Writes an accepted record locally, calls the frame back and reports a

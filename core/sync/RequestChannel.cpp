@@ -100,11 +100,16 @@ void TRequestChannel::ForgetRequest(const QString &line)
         [&line](const QString &sent) { return sent.compare(line, Qt::CaseInsensitive) == 0; });
 }
 
+QString TRequestChannel::GeneralLine(const QString &op, const QString &payload) const
+{
+    return TRequestLine{op, RequestTag10(), m_ctx.SessionFID, RequestTag10(),
+                        payload, m_ctx.SessionUID, m_ctx.SessionPass}
+        .Text();
+}
+
 QString TRequestChannel::NetGenel(const QString &op, const QString &payload, bool *replied)
 {
-    const TRequestLine line{op, RequestTag10(), m_ctx.SessionFID, RequestTag10(),
-                            payload, m_ctx.SessionUID, m_ctx.SessionPass};
-    return TrimLine(ConDBGet(line.Text(), replied));
+    return TrimLine(ConDBGet(GeneralLine(op, payload), replied));
 }
 
 QString TRequestChannel::NetGenelUpdate(const QString &code, const QString &payload)
@@ -124,8 +129,10 @@ QString TRequestChannel::NetDelete(const QString &table, const QString &id)
     return TrimLine(ConDBGet(line.Text()));
 }
 
-void TRequestChannel::GetDBUserNet()
+void TRequestChannel::GetDBUserNet(bool fresh)
 {
+    if (fresh)
+        ForgetRequest(GeneralLine(OperationCode(TOperation::UserListRequest), QString()));
     const QString reply = NetGenel(OperationCode(TOperation::UserListRequest), QString());
     if (reply.isEmpty() || reply == QLatin1String("0"))
         return;

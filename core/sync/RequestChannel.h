@@ -36,8 +36,10 @@ public:
     // Replaces the company's user rows with the server's list, in one
     // transaction and only when every row of the reply reads as five literals
     // of the user columns (values bound, never spliced): a failed request or
-    // a bad reply changes nothing.
-    void GetDBUserNet();
+    // a bad reply changes nothing. fresh: the list is asked for even when the
+    // same line went out within the duplicate window (asked again right
+    // after a change, it would otherwise bring nothing).
+    void GetDBUserNet(bool fresh = false);
     // Tells the server about a failure; the reply is not used.
     void ErrorReport(int code, const QString &text);
 
@@ -48,6 +50,9 @@ public:
     void SetReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
 
 private:
+    // A line under the general tag with the session's identity.
+    QString GeneralLine(const QString &op, const QString &payload) const;
+
     TSyncContext &m_ctx;
     TSyncTables &m_tables;
     int m_replyTimeoutMs;

@@ -10,5 +10,5 @@ void TSyncContext::ShowMessageToast(int n) const
 TLineIdentity TLineIdentity::Of(const TSyncContext &ctx)
 {
     return {ctx.ServerHost, ctx.ServerPort, ctx.RequestOp,
-            ctx.SessionFID, ctx.SessionUID, ctx.SessionPass};
+            ctx.SessionFID, ctx.SessionUID, ctx.SessionPass, ctx.SessionEpoch};
 }

@@ -33,6 +33,8 @@ struct TSyncContext
     // Downloaded statements that failed locally (or were refused) in this run
     // of the program, compared exactly; one that comes again is skipped.
     QStringList &FailedSyncSql;
+    // The session the identity above belongs to (TDMod::SessionEpoch).
+    const quint64 &SessionEpoch;
     quint16 ServerPort = BuildSettings::SyncPort;
     // The toast of the main window (text, fade interval in ms).
     std::function<void(const QString &text, int fadeMs)> Toast;
@@ -59,6 +61,11 @@ struct TLineIdentity
     QString Fid;
     QString Uid;
     QString Pass;
+    // The session the line was built in.
+    quint64 Epoch = 0;
 
     static TLineIdentity Of(const TSyncContext &ctx);
+    // False once the login identity has been reset since: what comes back
+    // for this line belongs to a session that is gone.
+    bool Current(const TSyncContext &ctx) const { return Epoch == ctx.SessionEpoch; }
 };

@@ -11,7 +11,7 @@ TSyncContext ContextOf(TDMod &d)
     return {d.Platform(),    d.Db,           d.MsgList,         d.SessionFID,
             d.SessionUID,    d.SessionPass,  d.RequestOp,       d.ServerHost,
             d.VersionCurrent, d.LastRequestTime, d.RecentRequests, d.FailedSyncSql,
-            BuildSettings::SyncPort};
+            d.SessionEpoch,  BuildSettings::SyncPort};
 }
 } // namespace
 

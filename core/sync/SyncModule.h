@@ -9,6 +9,8 @@
 #include "SyncRound.h"
 #include "SyncTables.h"
 
+#include <memory>
+
 class TDMod;
 class TSyncStartupNetwork;
 
@@ -40,3 +42,15 @@ public:
     TPictureService Pictures{Ctx};
     TRecordDeletion Deletion{Ctx, Channel};
 };
+
+// A frame's request class on the sync side's channel, T(Ctx, Channel), made
+// on first use and kept in made; null while the program has no sync side.
+template <class T> T *SyncRequests(std::unique_ptr<T> &made)
+{
+    TSyncModule *sync = TSyncModule::Instance();
+    if (!sync)
+        return nullptr;
+    if (!made)
+        made = std::make_unique<T>(sync->Ctx, sync->Channel);
+    return made.get();
+}

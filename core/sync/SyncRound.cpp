@@ -92,8 +92,21 @@ bool TSyncRound::thNetSayiRun()
     return reply && m_countAttempts < EmptyCountAttempts;
 }
 
+void TSyncRound::ForgetSession()
+{
+    if (m_applying)
+        GiveUp();
+    else
+        m_batches.clear();
+}
+
 void TSyncRound::thNetSayiAfterExecute()
 {
+    // Counted for a session that is gone: nothing is fetched for it.
+    if (!m_countIdentity.Current(m_ctx)) {
+        emit RoundEnded();
+        return;
+    }
     if (!ServerChangeCount.isEmpty() && ServerChangeCount != LastChangeNo && !thASelect.Running())
         thASelect.Start();
     else
@@ -110,6 +123,10 @@ bool TSyncRound::thASelectRun()
             count = ServerChangeCount;
             id = TLineIdentity::Of(m_ctx);
         }))
+        return false;
+    // The identity the round was counted for is gone: its changes are not
+    // fetched under another.
+    if (id.Epoch != m_countIdentity.Epoch)
         return false;
     const qlonglong b = WholeNumber(count).value_or(0);
     const std::optional<qlonglong> c = WholeNumber(s);
@@ -139,11 +156,17 @@ bool TSyncRound::thASelectRun()
         batch.Records << record;
     }
     const QString next = QString::number(batch.Highest);
+    bool current = false;
     if (!thASelect.RunOnMain([&] {
+            current = m_countIdentity.Current(m_ctx);
+            if (!current)
+                return;
             if (!batch.Records.isEmpty())
                 m_batches << batch;
             LastChangeNo = next;
         }))
+        return false;
+    if (!current)
         return false;
     // On while the server is ahead and the batch brought something new.
     return batch.Highest > *c && batch.Highest < b;
@@ -151,6 +174,11 @@ bool TSyncRound::thASelectRun()
 
 void TSyncRound::thASelectAfterExecute()
 {
+    if (!m_countIdentity.Current(m_ctx)) {
+        m_batches.clear();
+        emit RoundEnded();
+        return;
+    }
     m_total = 0;
     for (const TBatch &batch : std::as_const(m_batches))
         m_total += batch.Records.size();
@@ -164,6 +192,10 @@ void TSyncRound::thASelectAfterExecute()
 
 void TSyncRound::ApplySlice()
 {
+    // The session changed between two slices: nothing more of it is
+    // applied, and the open batch is rolled back.
+    if (!m_countIdentity.Current(m_ctx))
+        return GiveUp();
     QElapsedTimer slice;
     slice.start();
     while (m_batch < m_batches.size()) {

@@ -59,6 +59,12 @@ public:
     bool AutoNetUploading();
     // True while downloaded changes are being applied.
     bool Applying() const { return m_applying; }
+    // The login identity was reset (the account deletion), so the round in
+    // flight belongs to a session that is gone: a batch being applied is
+    // rolled back now, before the caller clears the database, and batches
+    // not applied yet are dropped. What the workers bring later is dropped
+    // when it comes, since its session is no longer the current one.
+    void ForgetSession();
 
     // How much one download may bring, by the number of missing changes.
     struct TBatchLimits

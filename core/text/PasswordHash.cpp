@@ -93,3 +93,8 @@ bool PasswordAllowed(const QString &password)
             return false;
     return true;
 }
+
+QString PasswordCharactersHint()
+{
+    return QStringLiteral("\u00A1  ;");
+}

@@ -28,3 +28,6 @@ bool IsPasswordHash(const QString &stored);
 // A password the request line can carry: "¡" and ";" end the fields of the
 // line's identity part, CR and LF end the line itself.
 bool PasswordAllowed(const QString &password);
+// What a page shows under a password refused for those characters (no
+// message of the program names them): "¡  ;".
+QString PasswordCharactersHint();

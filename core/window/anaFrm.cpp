@@ -103,6 +103,28 @@ void Tafrm::tLogin2Timer()
     m_dmod.tLogin.start();
 }
 
+void Tafrm::ReturnToLogin()
+{
+    // As before the first login: no tab and no frame of one, the list
+    // column and the add button gone, the backdrop lifted.
+    if (const TFrameKind tabFrame = TabRow(m_dmod.ActiveTab).Frame; tabFrame != TFrameKind::None)
+        Guarded("return to the login: hiding the tab's frame", [&] { m_host->HideFrame(tabFrame); });
+    m_dmod.ActiveTab = 0;
+    NewAddButtonShow();
+    ui->fmNewAdd->hide();
+    ui->pListe->hide();
+    ui->Title->setText(m_dmod.Lang.Message(Msg::RentalCar));
+    if (auto *login = qobject_cast<TLoginFrame *>(m_host->ShowFrame(TFrameKind::Login))) {
+        login->ClearLoginFields();
+        login->LoginOpen();
+    }
+}
+
+void Tafrm::CloseProgram()
+{
+    close();
+}
+
 QString Tafrm::CaptionText() const
 {
     return m_dmod.Lang.Message(Msg::WindowCaption) + m_dmod.PlatformName + QLatin1Char(' ') + ui->Title->text();
@@ -241,7 +263,7 @@ void Tafrm::lbMenuClickItem(int tag)
             settings->fopen(step.SettingsPage);
         break;
     case TIconMenuAction::Close:
-        close();
+        CloseProgram();
         break;
     case TIconMenuAction::None:
         break;

@@ -81,6 +81,8 @@ public:
     // --- Navigation -----------------------------------------------------
     void MenuText();
     void ArapcaSetting() override;
+    void ReturnToLogin() override;
+    void CloseProgram() override;
     // Shows the filter panel and the list of a tab and shows or hides the
     // add button.
     void EdtTarihSelect(int tab);

@@ -1,6 +1,8 @@
 #include "FakeAccounts.h"
 
+#include "BuildSettings.h"
 #include "PasswordHash.h"
+#include "RecordId.h"
 #include "SqlText.h"
 #include "StatementCheck.h"
 
@@ -113,6 +115,10 @@ std::optional<QString> TFakeAccounts::Reply(const TRequestLine &r)
     case TOperation::PendingApprovalQuery: return Pending(r);
     case TOperation::ApprovalAnswer: return Answer(r);
     case TOperation::UserListRequest: return UserList(r);
+    case TOperation::UserRightsChange: return RightsChange(r);
+    case TOperation::PasswordChange: return PasswordChange(r);
+    case TOperation::AccountDeletion: return AccountDeletion(r);
+    case TOperation::SupportSiteRequest: return SupportSite(r);
     case TOperation::CountryListRequest: {
         static const QString rows = CountryRows().join(QLatin1Char('\r'));
         return rows;
@@ -304,6 +310,68 @@ QString TFakeAccounts::UserList(const TRequestLine &r)
                     + Quoted(u.Email) + QLatin1Char(',') + QString::number(u.Yetki) + QLatin1Char(',')
                     + QString::number(u.Durum);
     return rows.join(QLatin1Char('\r'));
+}
+
+TFakeAccounts::TUser *TFakeAccounts::Administrator(const TRequestLine &r)
+{
+    TUser *u = Authenticated(r);
+    return u && u->Yetki == 10 && u->Durum == 1 ? u : nullptr;
+}
+
+QString TFakeAccounts::RightsChange(const TRequestLine &r)
+{
+    // "<user id>; yetki=10 ", "; yetki=1 ", "; durum=1 " or "; durum=-1 ".
+    const TUser *admin = Administrator(r);
+    const qsizetype semicolon = r.Payload.indexOf(QLatin1Char(';'));
+    const std::optional<qlonglong> uid = semicolon > 0 ? WholeNumber(r.Payload.left(semicolon)) : std::nullopt;
+    TUser *target = uid ? UserById(int(*uid)) : nullptr;
+    // An administrator changes the others of the company, never himself.
+    if (!admin || !target || target->Fid != admin->Fid || target->Uid == admin->Uid)
+        return QStringLiteral("0");
+    const QString change = r.Payload.mid(semicolon + 1).trimmed();
+    if (change == QLatin1String("yetki=10"))
+        target->Yetki = 10;
+    else if (change == QLatin1String("yetki=1"))
+        target->Yetki = 1;
+    else if (change == QLatin1String("durum=1"))
+        target->Durum = 1;
+    else if (change == QLatin1String("durum=-1"))
+        target->Durum = -1;
+    else
+        return QStringLiteral("0");
+    Save();
+    return QStringLiteral("1");
+}
+
+QString TFakeAccounts::PasswordChange(const TRequestLine &r)
+{
+    // The old password stands in the password field, the new one is the
+    // payload.
+    TUser *u = Authenticated(r);
+    if (!u || u->Durum != 1 || r.Payload.isEmpty() || !PasswordAllowed(r.Payload))
+        return QStringLiteral("0");
+    u->PassKey = NewKey(r.Payload);
+    Save();
+    return QStringLiteral("1");
+}
+
+QString TFakeAccounts::AccountDeletion(const TRequestLine &r)
+{
+    const TUser *admin = Administrator(r);
+    if (!admin || r.Payload != QLatin1String(BuildSettings::AccountDeletionCode))
+        return QStringLiteral("0");
+    const int fid = admin->Fid;
+    m_users.removeIf([fid](const TUser &u) { return u.Fid == fid; });
+    m_companies.removeIf([fid](const TCompany &c) { return c.Fid == fid; });
+    Save();
+    return QStringLiteral("Ok");
+}
+
+QString TFakeAccounts::SupportSite(const TRequestLine &r) const
+{
+    const std::optional<qlonglong> language = WholeNumber(r.Payload.trimmed());
+    const QString site = QString::fromLatin1(BuildSettings::MakerWebAddress);
+    return language ? site + QStringLiteral("support/") + QString::number(*language) : site;
 }
 
 QString TFakeAccounts::CompanyValues(const TCompany &c) const

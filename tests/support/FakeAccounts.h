@@ -11,7 +11,8 @@
 // The accounts side of the project's sync server: companies and their users,
 // registration, the company lookups, e-mail check, approval, the login check,
 // the account restore on a new device, the user list and the country list of
-// the place import. TFakeSyncServer hands it every request that its real mode
+// the place import, and what the settings ask: a user's rights, the password
+// change, the deletion of a company's account and the support site. TFakeSyncServer hands it every request that its real mode
 // does not answer itself.
 //
 // Passwords are kept as salted keys (PasswordHash). What it holds can be
@@ -65,6 +66,12 @@ private:
     QString Pending(const TRequestLine &r);
     QString Answer(const TRequestLine &r);
     QString UserList(const TRequestLine &r);
+    QString RightsChange(const TRequestLine &r);
+    QString PasswordChange(const TRequestLine &r);
+    QString AccountDeletion(const TRequestLine &r);
+    QString SupportSite(const TRequestLine &r) const;
+    // The active administrator of the request's identity fields.
+    TUser *Administrator(const TRequestLine &r);
 
     TCompany *CompanyById(int fid);
     TCompany *CompanyByCode(const QString &code);

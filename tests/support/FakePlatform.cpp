@@ -21,8 +21,9 @@ void TFakePlatform::ShowMessage(const QString &text)
 void TFakePlatform::AskYesNo(const QString &text, std::function<void(bool yes)> answer)
 {
     questions << text;
+    const bool yes = yesNoAnswers.isEmpty() ? yesNoAnswer : yesNoAnswers.takeFirst();
     if (answer)
-        answer(yesNoAnswer);
+        answer(yes);
 }
 
 QString TFakePlatform::ChooseFileToOpen(const QString &filter)

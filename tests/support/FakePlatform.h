@@ -18,6 +18,7 @@ public:
     QString computerName = QStringLiteral("office");
     QString exeFolder = QStringLiteral("/nonexistent/");
     bool yesNoAnswer = true;
+    QList<bool> yesNoAnswers; // answers of the next questions in turn; then yesNoAnswer
     // The open-file dialog's answer (empty: cancelled) and the filters it
     // was opened with.
     QString chosenFile;

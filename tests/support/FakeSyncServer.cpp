@@ -1,6 +1,7 @@
 #include "FakeSyncServer.h"
 
 #include "DataChannel.h"
+#include "FakeGeneralTables.h"
 #include "SyncTables.h"
 
 #include <QPointer>
@@ -386,7 +387,7 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         return QStringLiteral("1");
     }
     case TOperation::GeneralTableUpdate:
-        if (r.Payload.isEmpty())
+        if (!GeneralTableUpdateAccepted(r.Payload))
             return QStringLiteral("0");
         logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
         return QStringLiteral("1");

@@ -51,6 +51,15 @@ public:
     void TabMenu(int tab) override { log << "TabMenu(" + QString::number(tab) + ')'; }
     void LoginHandOver() override { log << "LoginHandOver"; }
     void ArapcaSetting() override { log << "ArapcaSetting"; }
+    void ReturnToLogin() override
+    {
+        log << "ReturnToLogin";
+        if (auto *login = qobject_cast<TLoginFrame *>(m_host.ShowFrame(TFrameKind::Login))) {
+            login->ClearLoginFields();
+            login->LoginOpen();
+        }
+    }
+    void CloseProgram() override { log << "CloseProgram"; }
 
     QStringList log;
     QString listTitle;

@@ -98,6 +98,7 @@ public:
     void Show() override { m_log << "Login.Show"; }
     void Hide() override { m_log << "Login.Hide"; }
     void LoginOpen() override { m_log << "Login.LoginOpen"; }
+    void ClearLoginFields() override { m_log << "Login.ClearLoginFields"; }
 
 private:
     QStringList &m_log;

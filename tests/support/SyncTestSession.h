@@ -20,7 +20,7 @@ public:
         : Ctx{Platform,       db,           MsgList,         SessionFID,
               SessionUID,     SessionPass,  RequestOp,       ServerHost,
               VersionCurrent, LastRequestTime, RecentRequests, FailedSyncSql,
-              port, {}, {}}
+              SessionEpoch, port, {}, {}}
     {
         for (int i = 0; i < 200; ++i)
             MsgList << QStringLiteral("message %1").arg(i);
@@ -46,8 +46,19 @@ public:
     QDateTime LastRequestTime;
     QStringList RecentRequests;
     QStringList FailedSyncSql;
+    quint64 SessionEpoch = 0;
     QStringList Toasts;
     TSyncContext Ctx;
+
+    // The login identity reset (an account deletion): a new session.
+    void ResetIdentity()
+    {
+        SessionFID = QStringLiteral("-1");
+        SessionUID = QStringLiteral("0");
+        SessionPass = QString::fromLatin1(BuildSettings::PlaceholderPassword);
+        RequestOp = QStringLiteral("1");
+        ++SessionEpoch;
+    }
 
     // As after a login.
     void LogIn(const QString &fid, const QString &uid, const QString &pass)
