@@ -1,6 +1,7 @@
 #include "RentalFrames.h"
 
 #include "DBModul.h"
+#include "RentalListFrame.h"
 #include "RentalPriceQuery.h"
 #include "SyncRound.h"
 #include "frmAraba.h"
@@ -11,6 +12,8 @@
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
+    factory.Register(TFrameKind::Kiralama,
+                     [](TWindowServices &window, QWidget *parent) { return new TRentalListFrame(window, parent); });
     factory.Register(TFrameKind::Araba,
                      [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
     factory.Register(TFrameKind::Musteri,

@@ -1,5 +1,6 @@
 #include "RentalStatus.h"
 
+#include "StatusPictures.h"
 #include "SyncContext.h"
 
 #include <limits>
@@ -26,7 +27,7 @@ bool ShowsFinalReturn(int status)
 
 int StatusImageIndex(int status)
 {
-    return status >= 0 && status < RentalStatusCount ? status + 5 : -1;
+    return status >= 0 && status < RentalStatusCount ? StatusPicture::RentalFirst + status : StatusPicture::None;
 }
 
 TStatusStep StatusStepOf(int loadedStatus, int newStatus)

@@ -30,7 +30,8 @@ bool ReturnFieldsOpen(int loadedStatus);
 // The final-return row is shown, and the planned return locked, for a
 // returned rental only.
 bool ShowsFinalReturn(int status);
-// The status picture: image status + 5; -1 (none) without a status.
+// The status picture (StatusPictures.h): RentalFirst + status; None without
+// a status.
 int StatusImageIndex(int status);
 
 // What a change of the status box does beyond edit mode and the price.

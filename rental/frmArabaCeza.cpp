@@ -46,6 +46,8 @@ TfmArabaCeza::TfmArabaCeza(TWindowServices &window, QWidget *parent)
     connect(edtTarih, &QDateEdit::dateChanged, this, &TfmArabaCeza::edtTarihClosePicker);
     connect(edtSaat, &QTimeEdit::timeChanged, this, &TfmArabaCeza::edtSaatChange);
     BindHeaderButtons();
+    OpensPicker(edtAraba, [this] { edtArabaClick(); });
+    OpensPicker(edtMusteri, [this] { edtMusteriClick(); });
     for (QWidget *field : std::initializer_list<QWidget *>{edtTarih, edtSaat, edtAraba, edtMusteri, edtTutar, edtNotlar})
         field->installEventFilter(this);
 }
@@ -245,12 +247,6 @@ bool TfmArabaCeza::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (watched == edtAraba || watched == edtMusteri)
             edtArabaExit(static_cast<QWidget *>(watched));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == edtAraba)
-            edtArabaClick();
-        else if (watched == edtMusteri)
-            edtMusteriClick();
         break;
     case QEvent::KeyPress:
         if (watched == edtNotlar && MemoTypingStops(*edtNotlar, static_cast<const QKeyEvent &>(*event), NoteLimit))

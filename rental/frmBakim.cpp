@@ -45,6 +45,7 @@ TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     connect(edtTarih, &QDateEdit::dateChanged, this, &TfmBakim::edtTarihClosePicker);
     connect(edtNotlar, &QPlainTextEdit::textChanged, this, &TfmBakim::edtNotlarChangeTracking);
     BindHeaderButtons();
+    OpensPicker(edtAraba, [this] { edtArabaClick(); });
     for (QWidget *field : {static_cast<QWidget *>(edtAraba), static_cast<QWidget *>(edtTarih),
                            static_cast<QWidget *>(cbDurumu), static_cast<QWidget *>(edtNotlar)})
         field->installEventFilter(this);
@@ -158,10 +159,6 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         edtEnter(qobject_cast<QWidget *>(watched));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == edtAraba)
-            edtArabaClick();
         break;
     case QEvent::KeyPress:
         if (watched == edtNotlar && edtNotlarKeyDown(static_cast<const QKeyEvent &>(*event)))

@@ -115,6 +115,7 @@ TfmTransfer::TfmTransfer(TWindowServices &window, QWidget *parent)
 
     for (TSkinFMXEdit *edit : LookupEdits()) {
         connect(edit, &QLineEdit::textChanged, this, &TfmTransfer::edtChangeITracking);
+        OpensPicker(edit, [this, edit] { edtBulListeClick(edit); });
         edit->installEventFilter(this);
     }
     for (TSkinFMXEdit *edit : {edtPara1, edtPara2})
@@ -445,10 +446,6 @@ bool TfmTransfer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         edtEnter(qobject_cast<QWidget *>(watched));
         break;
-    case QEvent::MouseButtonRelease:
-        if (auto *edit = qobject_cast<TSkinFMXEdit *>(watched); edit && LookupEdits().contains(edit))
-            edtBulListeClick(edit);
-        break;
     default:
         break;
     }
@@ -500,7 +497,7 @@ void TfmTransfer::Liste(const TListArgs &args, TMainListModel &list)
     TListTemplates &templates = list.Templates();
     templates.SearchBar = TSearchBarTemplate::itemTranfersDetay;
     // Collected + remaining = total.
-    templates.SumSign = QStringLiteral("+");
+    templates.TotalsSign = QLatin1Char('+');
     templates.gDurumVisible = true;
     for (const TListRow &row : query.MonthRows(filters.KTarih1, filters.KTarih2, Window().DMod().Platform().UserLocale()))
         list.Add(row);

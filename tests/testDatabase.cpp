@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <csignal>
+
 class TestDatabase : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void emptyListStatementKeepsPreviousRows();
     void listSurvivesOtherStatements();
     void missingFileFailsEveryHelper();
+    void terminationSignalEndsTheProgramWithItsDetach_data();
+    void terminationSignalEndsTheProgramWithItsDetach();
     void columnText_data();
     void columnText();
 };
@@ -163,6 +167,47 @@ void TestDatabase::missingFileFailsEveryHelper()
     QCOMPARE(db.OpenList(QStringLiteral("Select 1 from RDB$DATABASE")), 0);
     // The engine must not have made a file in its place.
     QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/ADBY.GDB")));
+}
+
+void TestDatabase::terminationSignalEndsTheProgramWithItsDetach_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// A signal handled in the event loop leaves errno at EINTR; the engine's
+// detach must still end (it used to spin and keep the file locked).
+void TestDatabase::terminationSignalEndsTheProgramWithItsDetach()
+{
+    QFETCH(int, signal);
+    TTestDatabase t(10);
+    QVERIFY(t.IsValid());
+    // The embedded engine opens a file in one process at a time.
+    t.Db().Disconnect();
+
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/quelvarin_signalexit"));
+    program.setArguments({t.File()});
+    program.start();
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT((program.waitForReadyRead(100), program.peek(64).startsWith("ready")), 15000);
+    // Idle in its event loop, as a user's program is when it is stopped.
+    QTest::qWait(200);
+    ::kill(pid_t(program.processId()), signal);
+    const bool ended = program.waitForFinished(15000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end after the signal");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             QStringList({"ready", "detached"}));
+    // The file is free again.
+    QVERIFY(t.Db().Connect());
 }
 
 void TestDatabase::columnText_data()

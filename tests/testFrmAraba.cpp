@@ -9,6 +9,7 @@
 #include "RentalPrice.h"
 #include "RentalPriceQuery.h"
 #include "SqlText.h"
+#include "StatusPictures.h"
 #include "frmAraba.h"
 #include "frmListe.h"
 
@@ -628,22 +629,23 @@ void TestFrmAraba::availabilityList()
     QStringList free;
     for (int i = 2; i < 4; ++i) {
         const TListRow &row = list.Row(i);
-        QCOMPARE(row.PictureIndex, 10);
+        QCOMPARE(row.PictureIndex, int(StatusPicture::Free));
         QCOMPARE(row.Height, 41);
         free << QStringList{QString::number(row.Tag), row.Caption, row.Details[0], row.Detail}.join('|');
     }
     free.sort();
     QCOMPARE(free, QStringList({"7|Fiat Egea 34 AB 12|FOR RENT|1,000", "9|Renault Clio 06 CD 34||1,200"}));
-    // Then the car out by its return, then the reserved cars by their start.
+    // Then the car out by its return, then the reserved cars by their start;
+    // their pictures are their states' (1 out, 2 reserved: to be handed over).
     const auto rental = [&](int i) {
         const TListRow &row = list.Row(i);
         return QStringList{QString::number(row.Tag), QString::number(row.PictureIndex), row.Caption, row.Details[0],
                            row.Details[1], row.Detail}
             .join('|');
     };
-    QCOMPARE(rental(4), QString("12|11|Out 34 C 12|20.12.2026-23.12.2026, 3 Day|23.12.2026 10:00|2 Day 00:00"));
-    QCOMPARE(rental(5), QString("13|12|Reserved 34 C 13|21.12.2026-24.12.2026, 3 Day|21.12.2026 08:00|-02:00"));
-    QCOMPARE(rental(6), QString("14|12|Fleet 34 C 14|22.12.2026-22.12.2026, 1 Day|22.12.2026 09:00|23:00"));
+    QCOMPARE(rental(4), QString("12|1|Out 34 C 12|20.12.2026-23.12.2026, 3 Day|23.12.2026 10:00|2 Day 00:00"));
+    QCOMPARE(rental(5), QString("13|2|Reserved 34 C 13|21.12.2026-24.12.2026, 3 Day|21.12.2026 08:00|-02:00"));
+    QCOMPARE(rental(6), QString("14|2|Fleet 34 C 14|22.12.2026-22.12.2026, 1 Day|22.12.2026 09:00|23:00"));
 }
 
 void TestFrmAraba::searchList_data()

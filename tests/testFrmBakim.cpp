@@ -80,6 +80,9 @@ private slots:
     void refusedUpdateRenewsNothing();
     void listsShowTheSavedPolicies();
     void searchListsTheNewestShownPolicies();
+    void carFieldOpensThePickerFromTheKeyboard_data();
+    void carFieldOpensThePickerFromTheKeyboard();
+    void tabLeavesTheNote();
 };
 
 void TestFrmBakim::registeredForItsTab()
@@ -449,6 +452,54 @@ void TestFrmBakim::searchListsTheNewestShownPolicies()
     QCOMPARE(rows, (QStringList{" Register Sequencing|", "43. 24.12.2026| ", "41. 22.12.2026| ",
                                 QString::fromUtf8("40. 20.12.2026|BAŞLAMADI"),
                                 QString::fromUtf8("12. 15.03.2025|DEVAM EDİYOR")}));
+}
+
+void TestFrmBakim::carFieldOpensThePickerFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void TestFrmBakim::carFieldOpensThePickerFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+    TProgram p;
+    TPeriodPicker *picker = nullptr;
+    p.frames.Register(TFrameKind::Picker, [&picker](TWindowServices &, QWidget *parent) {
+        return picker = new TPeriodPicker(parent);
+    });
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    p.f->edtAraba->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f->edtAraba);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(picker != nullptr, opens);
+    if (opens)
+        QCOMPARE(picker->opener, QStringLiteral("edtAraba"));
+    // The mouse opens it as well.
+    if (!opens) {
+        QTest::mouseClick(p.f->edtAraba, Qt::LeftButton);
+        QVERIFY(picker);
+    }
+}
+
+void TestFrmBakim::tabLeavesTheNote()
+{
+    TProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    p.f->FormClear();
+    p.f->edtNotlar->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f->edtNotlar);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(p.f->edtNotlar->toPlainText(), QString("ab"));
+    QCOMPARE(QApplication::focusWidget(), p.f->cbDurumu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), p.f->edtNotlar);
 }
 
 QTEST_MAIN(TestFrmBakim)

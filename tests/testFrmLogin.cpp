@@ -668,6 +668,9 @@ void TestFrmLogin::countryImportOnAFreshFile()
     QCOMPARE(line.Password, QString::fromLatin1(BuildSettings::PlaceholderPassword));
     QCOMPARE(p.Row("select count(*) from XCOUNTRIES"), QString::number(TFakeAccounts::CountryRows().size()));
     QCOMPARE(p.Row("select NAME || ' ' || EMOJI from XCOUNTRIES where ISO2='TR'"), QStringLiteral("Türkiye 🇹🇷"));
+    // A country's own name is the one of its main language.
+    QCOMPARE(p.Row("select NATIVE from XCOUNTRIES where ISO2='DE'"), QStringLiteral("Deutschland"));
+    QCOMPARE(p.Row("select NATIVE from XCOUNTRIES where ISO2='TR'"), QStringLiteral("Türkiye"));
     // Opened again: nothing to import.
     p.f->OpenCompanyPage();
     QVERIFY(!p.sync.Places.Running());

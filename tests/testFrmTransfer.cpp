@@ -442,7 +442,7 @@ void TestFrmTransfer::tabLists()
                                 QString("%1| 20.12.2026 30.12.2026||0").arg(int(sitHeader)),
                                 QString("%1|Deniz Ak||40").arg(int(sitSearchBar))}));
     QCOMPARE(list.Templates().SearchBar, TSearchBarTemplate::itemTranfersDetay);
-    QCOMPARE(list.Templates().SumSign, QString("+"));
+    QCOMPARE(list.Templates().TotalsSign, QLatin1Char('+'));
     QVERIFY(!list.Templates().k2DurumVisible);
     // November's row lists the transfers of November.
     p.w->ListeClickItem(1);

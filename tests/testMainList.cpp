@@ -2,6 +2,8 @@
 #include "MainList.h"
 #include "MainListDelegate.h"
 #include "MainListView.h"
+#include "PaintedPictures.h"
+#include "StatusPictures.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -70,6 +72,10 @@ private slots:
     void rightToLeftMirrorsTheRow();
     void tenThousandRowsFillAndScroll();
     void clickTellsTheRow();
+    void onePicturePerMenuSubject();
+    void statusPicturesByMeaning_data();
+    void statusPicturesByMeaning();
+    void newRecordRowsShowNoPerson();
 };
 
 void TestMainList::heights_data()
@@ -236,6 +242,74 @@ void TestMainList::clickTellsTheRow()
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.Items().index(3)).center());
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), 3);
+}
+
+// Every subject of the icon menu is told apart by its picture.
+void TestMainList::onePicturePerMenuSubject()
+{
+    const QList<int> codes{1, 8, 13, 12, 14, 11, 4, 3, 7, 2, 6, 5, 31, 30, 101};
+    QList<QImage> pictures;
+    for (int code : codes)
+        pictures << MenuIcon(code, 48).toImage();
+    for (int i = 0; i < codes.size(); ++i)
+        for (int j = i + 1; j < codes.size(); ++j)
+            QVERIFY2(pictures.at(i) != pictures.at(j),
+                     qPrintable(QString("%1 and %2").arg(codes.at(i)).arg(codes.at(j))));
+}
+
+void TestMainList::statusPicturesByMeaning_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("same");
+    using namespace StatusPicture;
+    QTest::newRow("free count and a free car") << int(Free) << CarStatePicture(10) << true;
+    QTest::newRow("out count and a car out") << int(Out) << CarStatePicture(11) << true;
+    QTest::newRow("hand-over count and a reserved car") << int(ToDeliver) << CarStatePicture(12) << true;
+    QTest::newRow("a reservation and a reserved car") << RentalFirst + 1 << CarStatePicture(12) << true;
+    QTest::newRow("a rental out and a car out") << RentalFirst + 2 << int(Out) << true;
+    QTest::newRow("free and out") << int(Free) << int(Out) << false;
+    QTest::newRow("out and to return") << int(Out) << int(ToReturn) << false;
+    QTest::newRow("cancelled and free") << int(RentalLast) << int(Free) << false;
+}
+
+// The colour table, and the painted disc that shows it.
+void TestMainList::statusPicturesByMeaning()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, same);
+    const auto disc = [](int picture) {
+        QImage image(24, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintStatusPicture(painter, QRectF(0, 0, 24, 24), picture);
+        return image.pixelColor(12, 12);
+    };
+    QVERIFY(StatusColour(a).isValid());
+    QVERIFY(StatusColour(b).isValid());
+    QCOMPARE(disc(a) == disc(b), same);
+    QCOMPARE(disc(a), StatusColour(a));
+    QCOMPARE(StatusColour(StatusPicture::None).isValid(), false);
+    QCOMPARE(CarStatePicture(9), int(StatusPicture::None));
+}
+
+// The picker's "new record" rows show the adding picture, not a person.
+void TestMainList::newRecordRowsShowNoPerson()
+{
+    const auto icon = [](int index) {
+        QImage image(24, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintRowIcon(painter, QRectF(0, 0, 24, 24), index);
+        return image;
+    };
+    const QImage add = icon(RowIcon::AddRecord);
+    const QImage edit = icon(RowIcon::EditRecords);
+    const QImage person = icon(4);
+    QVERIFY(add != person);
+    QVERIFY(edit != person);
+    QVERIFY(add != edit);
 }
 
 QTEST_MAIN(TestMainList)

@@ -10,6 +10,12 @@
 #include "MainList.h"
 #include "MainListView.h"
 #include "RecorderFrames.h"
+#include "RentalFrames.h"
+#include "frmAyarlar.h"
+#include "frmListe.h"
+#include "frmLogin.h"
+#include "frmResim.h"
+#include "StandInFrame.h"
 #include "StartupNetwork.h"
 #include "TabTable.h"
 #include "WindowPlacement.h"
@@ -17,23 +23,35 @@
 #include "frmAdd.h"
 #include "frmEnabled.h"
 
+#include <QComboBox>
+#include <QPainter>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
 
-// A logged-in window (rentals tab) over recorder frames; the log starts
-// empty after the login.
+// A logged-in window (rentals tab) over recorder frames, in English unless
+// a language is given; more puts other frames in place of recorders. The
+// log starts empty after the login.
 struct TWindow
 {
-    explicit TWindow(bool login = true)
+    explicit TWindow(bool login = true, int language = 2,
+                     const std::function<void(TFrameFactory &)> &more = {})
     {
-        FillLanguageLists(2, dmod.Lang);
+        dmod.DilIndex = language;
+        FillLanguageLists(language, dmod.Lang);
         dmod.PlatformName = "WIN";
         frames = RecorderFrames(log, &makes);
+        if (more)
+            more(frames);
         w = std::make_unique<Tafrm>(dmod, frames);
         w->show();
         if (login) {
+            // The start screen has run its course: the frame panel is shown.
+            w->saiAnimatedLogoAnimationFinished();
+            w->fanFadeOutTransitionFinish();
             w->tLogin.stop();
             w->tLogin2Timer();
             w->tTitle.stop();
@@ -87,6 +105,16 @@ public:
     void Show() override { throw std::runtime_error("the frame is broken"); }
 };
 
+// A frame that paints itself red all over.
+class TRedFrame : public THostedFrame
+{
+public:
+    explicit TRedFrame(QWidget *parent) : THostedFrame(TFrameKind::List, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -103,14 +131,23 @@ private slots:
     void backKey();
     void backKeyClosesTheOpenSubForm_data();
     void backKeyClosesTheOpenSubForm();
+    void backKeyFromTheFocusedField_data();
+    void backKeyFromTheFocusedField();
+    void escapeThatClosesAPopupStaysWithIt();
     void editMode_data();
     void editMode();
     void addButtonFollowsResize();
+    void at700PixelsEveryMenuRowAndTheAddButtonShow();
+    void backdropKeepsTheKeyboardOutOfTheList();
     void search_data();
     void search();
     void click_data();
     void click();
     void cashReportSearchKeepsWorkingAfterAClick();
+    void emptyListSaysWhatFoundNothing_data();
+    void emptyListSaysWhatFoundNothing();
+    void enterOnARowOpensIt_data();
+    void enterOnARowOpensIt();
     void filterDefaultsOfTheWindow();
     void carTimeSearchesOnlyAfterAUserChange();
     void searchEditIsUpperCaseAndEnterSearches();
@@ -119,11 +156,17 @@ private slots:
     void placement_data();
     void placement();
     void frameHost();
+    void hostedFramesHideWhatLiesBeneath_data();
+    void hostedFramesHideWhatLiesBeneath();
     void iconMenu_data();
     void iconMenu();
     void iconMenuSettingsOverRecordTab();
+    void windowTextsAreTheLanguages_data();
+    void windowTextsAreTheLanguages();
     void returnToLoginAfterTheDeletion();
     void rightToLeft();
+    void loginHandOverReadsInTheLanguagesDirection_data();
+    void loginHandOverReadsInTheLanguagesDirection();
 };
 
 // --- Tab switch -----------------------------------------------------------
@@ -291,6 +334,75 @@ void TestMainWindow::backKeyClosesTheOpenSubForm()
     QVERIFY(t.BackdropUp());
 }
 
+void TestMainWindow::backKeyFromTheFocusedField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("newState");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("search field, escape in 0") << "edtArama" << int(Qt::Key_Escape) << 0 << 0 << QStringList{};
+    QTest::newRow("search field, escape in 1") << "edtArama" << int(Qt::Key_Escape) << 1 << 0 << QStringList{};
+    QTest::newRow("search field, escape in 2") << "edtArama" << int(Qt::Key_Escape) << 2 << 1 << QStringList{"Picker.Exit"};
+    QTest::newRow("search field, back key in 2") << "edtArama" << int(Qt::Key_Back) << 2 << 1 << QStringList{"Picker.Exit"};
+    QTest::newRow("search field, other key in 2") << "edtArama" << int(Qt::Key_A) << 2 << 2 << QStringList{};
+    QTest::newRow("date filter, escape in 2") << "edtKTarih1" << int(Qt::Key_Escape) << 2 << 1 << QStringList{"Picker.Exit"};
+}
+
+// The key goes to the focused control, as a user's key does.
+void TestMainWindow::backKeyFromTheFocusedField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, state);
+    QFETCH(int, newState);
+    QFETCH(QStringList, calls);
+
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.w->Host().ShowFrame(TFrameKind::Picker);
+    t.log.clear();
+    QWidget *edit = t.Child(field.toLatin1());
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    t.w->SetBackState(TBackState(state));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(t.log, calls);
+    QCOMPARE(int(t.w->BackState()), newState);
+    QCOMPARE(t.w->Host().IsShown(TFrameKind::Picker), calls.isEmpty());
+    // The second press only ends the consuming state.
+    if (newState == 1) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(int(t.w->BackState()), 0);
+        QCOMPARE(t.log, calls);
+    }
+}
+
+void TestMainWindow::escapeThatClosesAPopupStaysWithIt()
+{
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.w->TabMenu(11);
+    t.w->Host().ShowFrame(TFrameKind::Picker);
+    t.w->SetBackState(TBackState::PickerOpen);
+    auto *accounts = t.Child<QComboBox>("cbKasa");
+    accounts->addItems({"Cash", "Bank"});
+    accounts->setFocus();
+    t.log.clear();
+    accounts->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // (Closing the account list refreshes the cash report.)
+    QVERIFY(!t.log.contains("Picker.Exit"));
+    QCOMPARE(t.w->BackState(), TBackState::PickerOpen);
+    // The next escape is the window's.
+    t.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(t.log, QStringList{"Picker.Exit"});
+}
+
 // --- Edit mode ------------------------------------------------------------
 
 void TestMainWindow::editMode_data()
@@ -380,12 +492,85 @@ void TestMainWindow::addButtonFollowsResize()
 {
     TWindow t;
     t.w->resize(900, 700);
-    QTRY_COMPARE(t.Child("fmNewAdd")->pos(), QPoint((900 - 60) / 2, 700 - 150));
+    auto *add = t.Child<TfmNewAdd>("fmNewAdd");
+    QTRY_COMPARE(add->Circle(), QRect((900 - 60) / 2, 700 - 150, 60, 60));
     t.w->New();
     t.w->resize(800, 650);
     QVERIFY(!t.AddButtonShown());
     t.w->Cancel();
-    QCOMPARE(t.Child("fmNewAdd")->pos(), QPoint((800 - 60) / 2, 650 - 150));
+    QCOMPARE(add->Circle(), QRect((800 - 60) / 2, 650 - 150, 60, 60));
+}
+
+// A window 700 high (a desktop 800 high): the icon menu keeps every row in
+// sight, the exit too, without a scroll bar; the add button shows its circle
+// and the circle's shadow, nothing square behind it.
+void TestMainWindow::at700PixelsEveryMenuRowAndTheAddButtonShow()
+{
+    TWindow t;
+    t.w->resize(772, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    auto *menu = t.Child<QListWidget>("lbMenu");
+    QTRY_COMPARE(t.w->height(), 700);
+    QCoreApplication::processEvents();
+    QVERIFY(!menu->verticalScrollBar()->isVisible());
+    for (int i = 0; i < menu->count(); ++i)
+        QVERIFY2(menu->viewport()->rect().contains(menu->visualItemRect(menu->item(i))), qPrintable(QString::number(i)));
+    QCOMPARE(menu->item(menu->count() - 1)->data(Qt::UserRole).toInt(), 101);
+    // A click on the exit's row still closes the window.
+    const QRect exit = menu->visualItemRect(menu->item(menu->count() - 1));
+    QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, exit.center());
+    QVERIFY(!t.w->isVisible());
+    t.w->show();
+
+    auto *add = t.Child<TfmNewAdd>("fmNewAdd");
+    QVERIFY(!add->isHidden());
+    const QRect circle = add->Circle();
+    const QImage with = t.w->grab().toImage();
+    add->hide();
+    const QImage without = t.w->grab().toImage();
+    add->show();
+    const qreal ratio = with.devicePixelRatio();
+    const auto at = [ratio](const QImage &image, QPoint p) { return image.pixelColor(p * ratio); };
+    // The corner of the circle's square is what lies beneath.
+    QCOMPARE(at(with, circle.topLeft() + QPoint(1, 1)), at(without, circle.topLeft() + QPoint(1, 1)));
+    QCOMPARE(at(with, circle.bottomRight() + QPoint(-1, 4)), at(without, circle.bottomRight() + QPoint(-1, 4)));
+    // The shadow goes on below the circle instead of ending at its square.
+    const QPoint below(circle.center().x(), circle.bottom() + 2);
+    QVERIFY(at(with, below).lightness() < at(without, below).lightness());
+}
+
+// While edit mode locks the list column, nothing under the backdrop takes
+// the focus or a key: not by Tab, not by typing, not by a click.
+void TestMainWindow::backdropKeepsTheKeyboardOutOfTheList()
+{
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    auto *search = t.Child<TSkinFMXEdit>("edtArama");
+    QWidget *column = t.Child("pListe");
+    search->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    t.w->New();
+    QVERIFY(t.BackdropUp());
+    const auto outside = [column] {
+        QWidget *focus = QApplication::focusWidget();
+        return !focus || !column->isAncestorOf(focus);
+    };
+    QVERIFY(outside());
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(t.w.get(), Qt::Key_Tab);
+        QVERIFY2(outside(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                  : QString()));
+    }
+    QTest::keyClicks(t.w.get(), "abc");
+    QCOMPARE(search->text(), QString());
+    const QPoint middle = search->mapTo(t.w.get(), search->rect().center());
+    QTest::mouseClick(t.w->childAt(middle), Qt::LeftButton, {}, t.w->childAt(middle)->mapFrom(t.w.get(), middle));
+    QVERIFY(outside());
+    // After the edit the list column is the user's again.
+    t.w->Cancel();
+    search->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    QCOMPARE(search->text(), QString("ABC"));
 }
 
 // --- Search and click ------------------------------------------------------
@@ -502,6 +687,91 @@ void TestMainWindow::click()
         QCOMPARE(t.ShownPanel(), QString("PLeftKasa"));
         QCOMPARE(t.Title(), QString("Cash Register Reports"));
     }
+}
+
+void TestMainWindow::emptyListSaysWhatFoundNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("rentals") << 1 << "" << "20.12.2026 - 30.12.2026: 0";
+    QTest::newRow("rentals, a search") << 1 << "ab" << "SEARCH RESULTS \u201CAB\u201D: 0";
+    QTest::newRow("cars") << 2 << "" << "21.12.2026 - 22.12.2026: 0";
+    QTest::newRow("customers") << 3 << "" << "Client Information: 0";
+    QTest::newRow("policies") << 5 << "" << "14.12.2026 - 28.12.2026: 0";
+    QTest::newRow("transfers ignore the text") << 8 << "abc" << "20.12.2026 - 30.12.2026: 0";
+    QTest::newRow("income") << 12 << "" << "01.10.2026 - 31.01.2027: 0";
+}
+
+// The recorder frames list nothing: the list shows one quiet line of what
+// found nothing, and that line goes as soon as there is a row.
+void TestMainWindow::emptyListSaysWhatFoundNothing()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, search);
+    QFETCH(QString, line);
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    t.w->TabMenu(tab);
+    auto *list = t.Child<TMainListView>("Liste");
+    auto *edit = t.Child<TSkinFMXEdit>("edtArama");
+    edit->setFocus();
+    QTest::keyClicks(edit, search);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(list->QuietLine(), line);
+    const auto inked = [list] {
+        const QImage shot = list->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height() / 4; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += shot.pixelColor(x, y).lightness() < 200;
+        return dark;
+    };
+    QVERIFY(inked() > 0);
+    t.AddRow(sitHeader, 0, 0);
+    QCOMPARE(list->QuietLine(), QString());
+    // The header row is painted, the line is gone: nothing below the row.
+    const QImage shot = list->viewport()->grab().toImage();
+    const int below = int((TMainListModel::HeaderHeight + 4) * shot.devicePixelRatio());
+    for (int y = below; y < shot.height() / 4; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY(shot.pixelColor(x, y).lightness() >= 200);
+}
+
+void TestMainWindow::enterOnARowOpensIt_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("first row, Return") << 0 << int(Qt::Key_Return) << QStringList{"Kiralama.ArabaListe"};
+    QTest::newRow("second row, Enter") << 1 << int(Qt::Key_Enter) << QStringList{"Kiralama.Liste(1|||01.12.2026|31.12.2026)"};
+    QTest::newRow("record row") << 3 << int(Qt::Key_Return) << QStringList{"Kiralama.DetayGetir(57|)"};
+    QTest::newRow("header: nothing") << 2 << int(Qt::Key_Return) << QStringList{};
+    QTest::newRow("space: nothing") << 3 << int(Qt::Key_Space) << QStringList{};
+}
+
+// Arrow keys move through the main list, Enter opens the row as a click does.
+void TestMainWindow::enterOnARowOpensIt()
+{
+    QFETCH(int, downs);
+    QFETCH(int, key);
+    QFETCH(QStringList, calls);
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    t.AddRow(sitSearchBar, -100, -100);
+    t.AddRow(sitItem2, 12, 2026);
+    t.AddRow(sitHeader, 0, 0);
+    t.AddRow(sitDefault, 57, 0);
+    auto *list = t.Child<TMainListView>("Liste");
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), downs);
+    t.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(t.log, calls);
 }
 
 void TestMainWindow::cashReportSearchKeepsWorkingAfterAClick()
@@ -656,6 +926,63 @@ void TestMainWindow::frameHost()
     QCOMPARE(host.Frame(TFrameKind::Picker)->geometry(), host.Panel()->rect());
 }
 
+void TestMainWindow::hostedFramesHideWhatLiesBeneath_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("policy form") << int(TFrameKind::Bakim) << false;
+    QTest::newRow("car form") << int(TFrameKind::Araba) << false;
+    QTest::newRow("customer form") << int(TFrameKind::Musteri) << false;
+    QTest::newRow("fine form") << int(TFrameKind::ArabaCeza) << false;
+    QTest::newRow("transfer form") << int(TFrameKind::Transfer) << false;
+    QTest::newRow("rentals list") << int(TFrameKind::Kiralama) << false;
+    QTest::newRow("picker") << int(TFrameKind::Picker) << false;
+    QTest::newRow("login") << int(TFrameKind::Login) << false;
+    QTest::newRow("settings") << int(TFrameKind::Ayarlar) << false;
+    QTest::newRow("pictures") << int(TFrameKind::Resim) << false;
+    QTest::newRow("record stand-in") << int(TFrameKind::Kiralama) << true;
+    QTest::newRow("login stand-in") << int(TFrameKind::Login) << true;
+    QTest::newRow("settings stand-in") << int(TFrameKind::Ayarlar) << true;
+    QTest::newRow("picker stand-in") << int(TFrameKind::Picker) << true;
+    QTest::newRow("pictures stand-in") << int(TFrameKind::Resim) << true;
+}
+
+// A frame shown over a red one: no red shows through anywhere in the panel.
+void TestMainWindow::hostedFramesHideWhatLiesBeneath()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, standIn);
+    TWindow t;
+    TFrameFactory frames;
+    if (standIn)
+        RegisterStandInFrames(frames);
+    else {
+        RegisterRentalFrames(frames);
+        RegisterPickerFrame(frames);
+        RegisterLoginFrame(frames);
+        RegisterSettingsFrame(frames);
+        RegisterPictureFrame(frames);
+    }
+    TFrameHost host(t.Child("Panel"), frames, *t.w);
+    // The frame beneath: red all over.
+    frames.Register(TFrameKind::List, [](TWindowServices &, QWidget *parent) -> THostedFrame * {
+        return new TRedFrame(parent);
+    });
+    const auto redPixels = [&t] {
+        const QImage shot = t.Child("Panel")->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                red += shot.pixelColor(x, y) == QColor(Qt::red);
+        return red;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    QVERIFY(host.ShowFrame(TFrameKind::List));
+    QVERIFY(redPixels() > 0);
+    QVERIFY(host.ShowFrame(TFrameKind(kind)));
+    QCOMPARE(redPixels(), 0);
+}
+
 // --- Icon menu ------------------------------------------------------------
 
 void TestMainWindow::iconMenu_data()
@@ -711,6 +1038,49 @@ void TestMainWindow::iconMenuSettingsOverRecordTab()
     QVERIFY(t.AddButtonShown());
 }
 
+void TestMainWindow::windowTextsAreTheLanguages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("rentals");
+    QTest::newRow("English") << 2 << "Settings" << "Rental Car";
+    QTest::newRow("German") << 3 << "Einstellungen" << "Autovermietung";
+    QTest::newRow("Turkish") << 1 << "Ayarlar" << "Araç Kiralama";
+}
+
+// The icon menu's tool tips, the backdrop and the picker's buttons speak
+// the language of the lists, not the Turkish of the designs.
+void TestMainWindow::windowTextsAreTheLanguages()
+{
+    QFETCH(int, language);
+    QFETCH(QString, settings);
+    QFETCH(QString, rentals);
+    TWindow t(true, language, [](TFrameFactory &frames) { RegisterPickerFrame(frames); });
+    const TLanguageLists &lists = t.dmod.Lang;
+
+    auto *menu = t.Child<QListWidget>("lbMenu");
+    QMap<int, QString> tips;
+    for (int i = 0; i < menu->count(); ++i)
+        tips[menu->item(i)->data(Qt::UserRole).toInt()] = menu->item(i)->toolTip();
+    QCOMPARE(tips.value(31), settings);
+    QCOMPARE(tips.value(1), rentals);
+    // Each subject has a text of its own.
+    QStringList texts = tips.values();
+    texts.removeAll(QString());
+    QCOMPARE(texts.size(), 15);
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 15);
+
+    t.w->New();
+    QVERIFY(t.Backdrop());
+    QCOMPARE(t.Backdrop()->findChild<QLabel *>("lblWaiting")->text(), lists.Message(12).toUpper());
+    QCOMPARE(t.Backdrop()->lblReset()->text(), lists.Caption(139));
+
+    THostedFrame *picker = t.w->Host().ShowFrame(TFrameKind::Picker);
+    QCOMPARE(picker->findChild<QPushButton *>("btnGeri")->toolTip(), lists.Caption(58));
+    for (QAbstractButton *button : picker->findChildren<QAbstractButton *>())
+        QVERIFY2(button->text() != "Ara", qPrintable(button->objectName()));
+}
+
 void TestMainWindow::returnToLoginAfterTheDeletion()
 {
     TWindow t;
@@ -748,6 +1118,52 @@ void TestMainWindow::rightToLeft()
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(t.Child("Liste")->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(t.Frame(TFrameKind::Kiralama)->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestMainWindow::loginHandOverReadsInTheLanguagesDirection_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Turkish") << 1 << false;
+    QTest::newRow("English") << 2 << false;
+    QTest::newRow("Arabic") << 7 << true;
+    QTest::newRow("Hebrew") << 13 << true;
+    QTest::newRow("Persian") << 14 << true;
+}
+
+// The user's way in: the language is the stored one, the arrow of the login
+// frame is clicked.
+void TestMainWindow::loginHandOverReadsInTheLanguagesDirection()
+{
+    QFETCH(int, language);
+    QFETCH(bool, rightToLeft);
+    TWindow t(false, language, [](TFrameFactory &frames) {
+        frames.Register(TFrameKind::Login, [](TWindowServices &w, QWidget *parent) -> THostedFrame * {
+            return new TStandInLoginFrame(w, parent);
+        });
+    });
+    Tafrm &w = *t.w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The start screen is not the matter here.
+    w.saiAnimatedLogoAnimationFinished();
+    w.fanFadeOutTransitionFinish();
+    QTRY_VERIFY(w.Host().IsShown(TFrameKind::Login));
+    auto *arrow = w.Host().Frame(TFrameKind::Login)->findChild<QPushButton *>();
+    QVERIFY(arrow);
+    QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QTRY_VERIFY(!t.Child("pListe")->isHidden());
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(t.dmod.RightToLeft, rightToLeft);
+    QCOMPARE(w.layoutDirection(), direction);
+    QCOMPARE(QApplication::layoutDirection(), direction);
+    QCOMPARE(w.Host().CurrentFrame()->layoutDirection(), direction);
+    // Once the start screen is over, the list column stands where reading
+    // starts.
+    QWidget *list = t.Child("pListe");
+    QWidget *panel = t.Child("vsPanel");
+    QVERIFY(!panel->isHidden());
+    QTRY_COMPARE(list->mapTo(&w, QPoint()).x() > panel->mapTo(&w, QPoint()).x(), rightToLeft);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -6,6 +6,7 @@
 #include "MainListView.h"
 #include "PickerSources.h"
 #include "RecorderFrames.h"
+#include "StatusPictures.h"
 #include "StartupNetwork.h"
 #include "TestDatabase.h"
 #include "anaFrm.h"
@@ -86,6 +87,9 @@ private slots:
     void footerRowsOpenSubForms();
     void placeEditingMode();
     void backButtonCloses();
+    void escapeInTheFilterCloses();
+    void keyboardChoosesACustomer();
+    void keyboardChoosesACar();
 
 private:
     struct TWindow;
@@ -166,7 +170,7 @@ void TestPicker::carRows()
     const TPickerRow &free = list.Rows.at(3);
     QCOMPARE(free.Row.Caption, QStringLiteral("Clio 34 AB 1"));
     QCOMPARE(free.Choice, QStringLiteral("Clio"));
-    QCOMPARE(free.Row.PictureIndex, 10);
+    QCOMPARE(free.Row.PictureIndex, int(StatusPicture::Free));
     QCOMPARE(free.Row.Detail, QStringLiteral("1,000"));
     // The owner kind (1, the company) in the words of the language.
     QCOMPARE(free.Row.Details[0], QStringLiteral("FIRM"));
@@ -175,7 +179,7 @@ void TestPicker::carRows()
     const TPickerList now = sources.Load(PickerCode::RentalCar, TPickerArgs::Around(Day(21)), QString());
     const TPickerRow &out = now.Rows.at(4);
     QCOMPARE(out.Row.Tag, 1);
-    QCOMPARE(out.Row.PictureIndex, 11);
+    QCOMPARE(out.Row.PictureIndex, int(StatusPicture::Out));
     QCOMPARE(out.Row.Details[0], QStringLiteral("20.12.2026-23.12.2026, 3 ") + m_lang.MsgList.value(155));
     QCOMPARE(out.Row.Details[1], QStringLiteral("23.12.2026 10:00"));
     QCOMPARE(out.Row.Detail, QStringLiteral("2 ") + m_lang.MsgList.value(155) + QStringLiteral(" 00:00"));
@@ -305,6 +309,9 @@ struct TestPicker::TWindow
         RegisterPickerFrame(frames);
         w = std::make_unique<Tafrm>(dmod, frames);
         w->show();
+        // The start screen has run its course: the frame panel is shown.
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
         w->tLogin.stop();
         w->tLogin2Timer();
         w->tTitle.stop();
@@ -470,6 +477,60 @@ void TestPicker::backButtonCloses()
     QCOMPARE(t.w->BackState(), TBackState::Consume);
     QCOMPARE(picker->Tag, 0);
     QVERIFY(t.choices.isEmpty());
+}
+
+// Escape typed into the picker's filter, where the focus is while it is open.
+void TestPicker::escapeInTheFilterCloses()
+{
+    TWindow t(*m_db);
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::Customer);
+    QTRY_COMPARE(QApplication::focusWidget(), picker->edtArama());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ahm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(picker->isHidden());
+    QCOMPARE(picker->edtArama()->text(), QString());
+    QCOMPARE(t.w->BackState(), TBackState::Consume);
+    QVERIFY(t.choices.isEmpty());
+}
+
+// Typed filter, Down into the rows, Enter: the choice as by a click, and
+// the keyboard goes on from the field.
+void TestPicker::keyboardChoosesACustomer()
+{
+    TWindow t(*m_db);
+    t.field.setParent(t.w->Host().Frame(TFrameKind::Kiralama));
+    t.field.show();
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::Customer);
+    QTRY_COMPARE(QApplication::focusWidget(), picker->edtArama());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ahm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), picker->List());
+    QCOMPARE(picker->Rows().at(picker->List()->currentIndex().row()).Row.Tag, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(t.field.text(), QStringLiteral("AHMET KAYA"));
+    QCOMPARE(t.field.HelpContext(), 2);
+    QVERIFY(picker->isHidden());
+    QCOMPARE(QApplication::focusWidget(), &t.field);
+    t.field.setParent(nullptr);
+}
+
+// A car list has no search field: its rows take the keys at once.
+void TestPicker::keyboardChoosesACar()
+{
+    TWindow t(*m_db);
+    QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+    TfmListe *picker = t.Open(PickerCode::RentalCar, TPickerArgs::Around(Day(21)));
+    QCOMPARE(QApplication::focusWidget(), picker->List());
+    // The first car is current; the next one is car 1.
+    QCOMPARE(picker->Rows().at(picker->List()->currentIndex().row()).Row.Tag, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(t.field.HelpContext(), 1);
+    QCOMPARE(t.choices.size(), 1);
+    QCOMPARE(t.choices.at(0).Id, 1);
+    QVERIFY(picker->isHidden());
 }
 
 QTEST_MAIN(TestPicker)

@@ -12,3 +12,10 @@ inline constexpr int RentalStates = 24;   // the case fragment naming the rental
 inline constexpr int CarOwnerKinds = 42;  // the case fragment naming the car owner kinds
 inline constexpr int NoConnection = 183;  // "No Internet connection"
 } // namespace Msg
+
+// Entries of TransList that the program shows by number, not through a
+// layout's caption.
+namespace CaptionNo {
+inline constexpr int Back = 58;     // "Back": the picker's back button
+inline constexpr int Restart = 139; // "RESTART": the backdrop after a language change
+} // namespace CaptionNo

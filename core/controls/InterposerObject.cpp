@@ -122,6 +122,8 @@ bool TSkinFMXTimeEdit::Changed() const
 TSkinFMXMemo::TSkinFMXMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Tab goes on to the next field, as in every other field of a form.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &TSkinFMXMemo::KeepWithinMaxLength);
 }
 

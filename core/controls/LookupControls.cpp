@@ -2,6 +2,9 @@
 
 #include "InterposerObject.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 namespace {
 
 QString ControlText(QWidget *control)
@@ -87,4 +90,50 @@ void FillAccountCombo(const TLookupCaches &lookups, TSkinFMXComboBox *combo, int
     combo->setVisible(true);
     combo->setUpdatesEnabled(true);
     combo->SetTag(0);
+}
+
+namespace {
+
+class TPickerOpener : public QObject
+{
+public:
+    TPickerOpener(QWidget *field, std::function<void()> open)
+        : QObject(field), m_open(std::move(open))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                m_open();
+            return false;
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_F4:
+                m_open();
+                return true;
+            default:
+                return false;
+            }
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+void OpensPicker(QWidget *field, std::function<void()> open)
+{
+    if (field && open)
+        new TPickerOpener(field, std::move(open));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "LookupCaches.h"
 
+#include <functional>
+
 class QWidget;
 class TSkinFMXComboBox;
 class TSkinFMXEdit;
@@ -28,3 +30,9 @@ bool LoadLookupEdit(TLookupCaches &lookups, TSkinFMXEdit *edit, TLookupKind kind
 // its id goes into the combo's help context. The combo's Tag is 1 while it
 // is being filled.
 void FillAccountCombo(const TLookupCaches &lookups, TSkinFMXComboBox *combo, int kind, bool selectDefault);
+
+// A lookup field opens the picker with a click and from the keyboard: Enter,
+// Return or F4 while it has the focus. open is the form's own opener (the
+// list code and period it asks for); it runs on the release of the mouse
+// button and on the key's press, which goes no further.
+void OpensPicker(QWidget *field, std::function<void()> open);

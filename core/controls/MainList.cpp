@@ -7,6 +7,7 @@ void TListTemplates::Restore()
     AltCaptionVisible = true;
     AltDetayVisible = true;
     UstVisible = true;
+    TotalsSign = QLatin1Char('-');
 }
 
 TMainListModel::TMainListModel(QObject *parent)

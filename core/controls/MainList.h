@@ -52,12 +52,12 @@ struct TListTemplates
     bool gDurumVisible = true;       // itemgDurum, the record rows' status picture
     bool k2DurumVisible = true;      // itemk2Durum
     TSearchBarTemplate SearchBar = TSearchBarTemplate::itemDurum;
-    // The sign between the first two amounts of month and totals rows
-    // (lbtEski, lbtopEksi): "-" (income less costs) or "+" (collected plus
-    // remaining); each list that draws such rows sets it.
-    QString SumSign = QStringLiteral("-");
+    // The sign between the first two totals (lbtEski, lbtopEksi): "-", or
+    // "+" where the first two add up to the third (the rentals' months).
+    QChar TotalsSign = QLatin1Char('-');
 
-    // What a tab change restores: the two widths and the three labels.
+    // What a tab change restores: the two widths, the three labels and the
+    // sign.
     void Restore();
 };
 

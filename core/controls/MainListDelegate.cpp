@@ -56,14 +56,14 @@ struct TRowPainter
 QRect Upper(const QRect &r) { return QRect(r.left(), r.top(), r.width(), r.height() / 2); }
 QRect Lower(const QRect &r) { return QRect(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2); }
 
-void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row, const TListTemplates &t)
+void Totals(const TRowPainter &rp, const QRect &line, const TListRow &row, QChar sign)
 {
-    // "a - b = c" (or "a + b = c"), right-aligned in three equal cells.
+    // "a - b = c", right-aligned in three equal cells.
     const int signWidth = 14;
     const int cell = qMax(0, (line.width() - 2 * signWidth) / 3);
     int x = line.left();
     const QString *values[] = {&row.Details[0], &row.Details[1], &row.Details[2]};
-    const QString signs[] = {t.SumSign, QStringLiteral("=")};
+    const QString signs[] = {QString(sign), QStringLiteral("=")};
     for (int i = 0; i < 3; ++i) {
         rp.Text(QRect(x, line.top(), cell, line.height()), *values[i], Qt::AlignRight,
                 i == 2 ? CaptionColour : DetailColour, i == 2);
@@ -148,7 +148,7 @@ void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             rp.Text(QRect(r.left(), r.top(), r.width() / 3, r.height()), row.Caption, Qt::AlignLeft, CaptionColour, true);
             line.setLeft(r.left() + r.width() / 3);
         }
-        Totals(rp, line, row, t);
+        Totals(rp, line, row, t.TotalsSign);
         break;
     }
     case sitItem1:
@@ -162,7 +162,7 @@ void TMainListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         if (ust)
             rp.Text(QRect(up.right() - ust + 1, up.top(), ust, up.height()), row.Details[3],
                     Qt::AlignRight, DetailColour);
-        Totals(rp, Lower(r), row, t);
+        Totals(rp, Lower(r), row, t.TotalsSign);
         break;
     }
     case sitItem3: {

@@ -1,5 +1,7 @@
 #include "PaintedPictures.h"
 
+#include "StatusPictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -143,16 +145,95 @@ void Power(QPainter &p)
     p.drawLine(QPointF(12, 2), QPointF(12, 11));
 }
 
+// A key: renting out is handing over the keys.
+void Key(QPainter &p)
+{
+    p.drawEllipse(QPointF(7.5, 12), 4, 4);
+    p.drawEllipse(QPointF(7.5, 12), 1.3, 1.3);
+    p.drawLine(QPointF(11.5, 12), QPointF(21, 12));
+    p.drawLine(QPointF(17, 12), QPointF(17, 15.5));
+    p.drawLine(QPointF(20, 12), QPointF(20, 15));
+}
+
+// A till receipt: the report of a day's cash.
+void Receipt(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(5, 3);
+    path.lineTo(19, 3);
+    path.lineTo(19, 21);
+    for (int i = 0; i < 4; ++i) {
+        path.lineTo(17.25 - i * 3.5, 19.5);
+        path.lineTo(15.5 - i * 3.5, 21);
+    }
+    path.lineTo(5, 21);
+    path.closeSubpath();
+    p.drawPath(path);
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(8, 7.5 + i * 3.5), QPointF(16, 7.5 + i * 3.5));
+}
+
+// A rising line over month marks: income month by month.
+void Trend(QPainter &p)
+{
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
+    p.drawLine(QPointF(3, 3), QPointF(3, 21));
+    QPainterPath line;
+    line.moveTo(5, 17);
+    line.lineTo(9.5, 12.5);
+    line.lineTo(13.5, 15);
+    line.lineTo(20, 6);
+    p.drawPath(line);
+    p.drawLine(QPointF(20, 6), QPointF(16.5, 6.5));
+    p.drawLine(QPointF(20, 6), QPointF(19.5, 9.5));
+}
+
+// An account book: the customers' current accounts.
+void Ledger(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(5, 3, 14, 18), 1.5, 1.5);
+    p.drawLine(QPointF(8.5, 3), QPointF(8.5, 21));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(11, 8 + i * 4), QPointF(16.5, 8 + i * 4));
+}
+
+// A plus in a circle: a new record.
+void AddRecord(QPainter &p)
+{
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    p.drawLine(QPointF(12, 7.5), QPointF(12, 16.5));
+    p.drawLine(QPointF(7.5, 12), QPointF(16.5, 12));
+}
+
+// A pencil: editing existing records.
+void Pencil(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(4, 20);
+    path.lineTo(5, 15.5);
+    path.lineTo(16, 4.5);
+    path.lineTo(19.5, 8);
+    path.lineTo(8.5, 19);
+    path.closeSubpath();
+    p.drawPath(path);
+    p.drawLine(QPointF(13.5, 7), QPointF(17, 10.5));
+}
+
+// The icon menu's pictures by tab code (and settings, exit): every subject
+// a picture of its own.
 void Glyph(QPainter &p, int code)
 {
     switch (code) {
-    case 1: case 2: Car(p); break;
+    case 1: Key(p); break;
+    case 2: Car(p); break;
     case 8: Plane(p); break;
     case 13: Calendar(p); break;
-    case 12: case 14: Bars(p); break;
-    case 7: case 11: Cash(p); break;
+    case 12: Bars(p); break;
+    case 14: Trend(p); break;
+    case 7: Cash(p); break;
+    case 11: Receipt(p); break;
     case 3: People(p, false); break;
-    case 4: People(p, true); break;
+    case 4: Ledger(p); break;
     case 6: Page(p, false); break;
     case 5: Page(p, true); break;
     case 31: Gear(p); break;
@@ -311,23 +392,20 @@ QPixmap MenuIcon(int code, int size)
 
 void PaintStatusPicture(QPainter &p, const QRectF &area, int index)
 {
-    static const QRgb colours[] = {0xFF2FA36B, 0xFFD64545, 0xFFE08A1E, 0xFF0199FF,
-                                   0xFF8E5CD9, 0xFF6B6F80, 0xFF1BB5B5, 0xFFC2185B};
-    if (index < 0)
+    const QColor colour = StatusColour(index);
+    if (!colour.isValid())
         return;
     p.save();
     Antialiased(p);
     const qreal d = qMin(area.width(), area.height()) * 0.6;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(colours[index % 8]));
+    p.setBrush(colour);
     p.drawEllipse(QRectF(area.center().x() - d / 2, area.center().y() - d / 2, d, d));
     p.restore();
 }
 
 void PaintRowIcon(QPainter &p, const QRectF &area, int index)
 {
-    // The row icons reuse the menu glyphs: income, expense, car, transfer...
-    static const int glyphs[] = {7, 11, 1, 8, 3, 13, 6, 5};
     if (index < 0)
         return;
     p.save();
@@ -337,6 +415,21 @@ void PaintRowIcon(QPainter &p, const QRectF &area, int index)
     ToGrid(p, square);
     p.setPen(QPen(QColor(0xFF505668), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    Glyph(p, glyphs[index % 8]);
+    switch (index) {
+    case RowIcon::AddRecord:
+        AddRecord(p);
+        break;
+    case RowIcon::EditRecords:
+        Pencil(p);
+        break;
+    default: {
+        // The kinds of account and cash lines reuse the menu's pictures:
+        // income, expense, car, transfer, customer, calendar, fine, policy.
+        static const int glyphs[] = {7, 11, 1, 8, 3, 13, 6, 5};
+        if (index < int(std::size(glyphs)))
+            Glyph(p, glyphs[index]);
+        break;
+    }
+    }
     p.restore();
 }

@@ -24,7 +24,16 @@ QPixmap AddPicturePicture(int size = 60);
 QPixmap TrashPicture(int size = 33);
 // The icon of an icon-menu row by its tab code; a null pixmap for spacers.
 QPixmap MenuIcon(int code, int size = 64);
-// Status pictures (the list's picture index): a coloured disc per index.
+// Status pictures (the list's picture index): a disc in the colour of the
+// status table (StatusPictures.h); nothing for a number without a picture.
 void PaintStatusPicture(QPainter &painter, const QRectF &area, int index);
-// Row icons (the list's image index): a small glyph per index.
+
+// Row icons (the list's image index): 0 to 7 the kinds of account and cash
+// lines, and the picker's footer rows.
+namespace RowIcon {
+enum : int {
+    AddRecord = 12,   // "Add new customer record.", "Add new car record.", "Add new record"
+    EditRecords = 13, // "Editing an existing record"
+};
+} // namespace RowIcon
 void PaintRowIcon(QPainter &painter, const QRectF &area, int index);

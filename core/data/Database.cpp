@@ -70,6 +70,7 @@ bool TDatabase::Connect()
     db.setUserName(m_user);
     db.setPassword(m_password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UNICODE_FSS"));
+    ClearStaleErrno();
     if (!db.open()) {
         m_lastError = db.lastError().text();
         m_lastFailure = TDbFailure::Database;
@@ -89,8 +90,10 @@ void TDatabase::Disconnect()
     m_listOpen.Close();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isOpen())
+        if (db.isOpen()) {
+            ClearStaleErrno();
             db.close();
+        }
     }
 }
 
@@ -106,6 +109,7 @@ namespace {
 bool Run(QSqlQuery &q, const QString &sql, const QVariantList &binds)
 {
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    ClearStaleErrno();
     if (binds.isEmpty())
         return q.exec(sql);
     if (!q.prepare(sql))
@@ -292,6 +296,7 @@ bool TDatabase::BeginTransaction()
     if (Injected(QStringLiteral("SET TRANSACTION")))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    ClearStaleErrno();
     if (!db.transaction()) {
         Failed(db.lastError());
         return false;
@@ -317,6 +322,7 @@ bool TDatabase::CommitTransaction()
     }
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     m_depth = 0;
+    ClearStaleErrno();
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         // A transaction the engine would not commit is gone: end it.
@@ -341,6 +347,7 @@ void TDatabase::RollbackTransaction()
     m_savepoints.clear();
     m_depth = 0;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    ClearStaleErrno();
     if (db.isOpen())
         db.rollback();
 }
@@ -357,12 +364,14 @@ bool TDatabase::Savepoint(const QString &name)
     auto it = m_savepoints.find(name);
     if (it == m_savepoints.end()) {
         it = m_savepoints.insert(name, QSqlQuery(QSqlDatabase::database(m_name, false)));
+        ClearStaleErrno();
         if (!it->prepare(QStringLiteral("SAVEPOINT ") + name)) {
             Failed(it->lastError());
             m_savepoints.erase(it);
             return false;
         }
     }
+    ClearStaleErrno();
     if (!it->exec()) {
         Failed(it->lastError());
         return false;

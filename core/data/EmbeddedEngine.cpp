@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -53,4 +54,9 @@ void PrepareEmbeddedEngineIn(const QString &folder)
 QString EmbeddedEngineLockFolder()
 {
     return g_lockFolder;
+}
+
+void ClearStaleErrno()
+{
+    errno = 0;
 }

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "ListRead.h"
 #include "SqlText.h"
+#include "StatusPictures.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ QVector<TCarAvailability::TCarRow> TCarAvailability::CarRows(const QDateTime &fr
         row.Tag = r.Value(QStringLiteral("ID")).toInt();
         row.Height = TMainListModel::RecordHeight;
         const int d = r.Value(QStringLiteral("D")).toInt();
-        row.PictureIndex = d;
+        row.PictureIndex = CarStatePicture(d);
+        car.Rental = r.Value(QStringLiteral("KID")).toInt();
         if (r.Value(QStringLiteral("KID")).toInt() == 0) {
             row.Details[0] = owners.Name(r.Value(QStringLiteral("SAHIBI")).toInt()).trimmed();
             row.Detail = FormatNumberText(r.Text(QStringLiteral("KIRA")));

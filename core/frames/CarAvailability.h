@@ -15,7 +15,8 @@ class TDatabase;
 // and every car with its state in it (procedure ARABABUL), in the
 // procedure's order: the free cars (D 10) with the daily price of the
 // period's tier, then the cars out (D 11) by return, then the reserved
-// cars (D 12) by start. The owner kind comes from the database as its code
+// cars (D 12) by start. A car's picture is its state's
+// (CarStatePicture: the free car the green of the free count). The owner kind comes from the database as its code
 // and is named by the language's names of message 42; no interface text
 // ever becomes statement text. Reading fails quietly: a failing statement
 // is written to the debug output and gives no rows.
@@ -31,8 +32,9 @@ public:
 
     struct TCarRow
     {
-        TListRow Row;  // caption "MODEL PLAKA", picture D, Tag the car id
+        TListRow Row;  // caption "MODEL PLAKA", the picture of its state, Tag the car id
         QString Model; // what a field that takes the car shows
+        int Rental = 0; // the rental the car is in or reserved for (KID); 0 when free
     };
     // owners: the names of the owner kinds; dayWord: message 155 ("Day");
     // now: the moment the durations count to.

@@ -15,13 +15,18 @@ class TWindowServices;
 // first show, keeps it until the program ends and only hides and shows it
 // again. Show and Hide are the frame's own show and hide operations: the
 // host runs them right after it has shown or hidden the widget (also after
-// the first show, so constructors do not call Show themselves).
+// the first show, so constructors do not call Show themselves). Frames lie
+// on top of each other, so each paints its whole area: nothing of the frame
+// beneath shows through its header or toolbar.
 class THostedFrame : public QWidget
 {
     Q_OBJECT
 public:
     THostedFrame(TFrameKind kind, QWidget *parent)
-        : QWidget(parent), m_kind(kind) {}
+        : QWidget(parent), m_kind(kind)
+    {
+        setAutoFillBackground(true);
+    }
     TFrameKind Kind() const { return m_kind; }
 
     virtual void Show() {}

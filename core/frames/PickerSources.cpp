@@ -1,6 +1,8 @@
 #include "PickerSources.h"
 
 #include "MessageNumbers.h"
+#include "PaintedPictures.h"
+#include "StatusPictures.h"
 #include "StatusNames.h"
 
 #include "CarAvailability.h"
@@ -13,8 +15,9 @@
 namespace {
 
 constexpr int FooterHeight = 40;
-constexpr int FooterIcon = 12;
-constexpr int EditIcon = 13;
+// Rental statuses up to this one (pre-reservation, reservation, out) are
+// not finished yet.
+constexpr int LastRunningStatus = 2;
 
 QString Period(const QDateTime &moment)
 {
@@ -92,7 +95,7 @@ void TPickerSources::Footer(TPickerList &list, const QString &caption, int tag)
     row.Row.Kind = sitFooter;
     row.Row.Caption = caption;
     row.Row.Tag = tag;
-    row.Row.ImageIndex = tag == PickerFooter::EditPlaces ? EditIcon : FooterIcon;
+    row.Row.ImageIndex = tag == PickerFooter::EditPlaces ? RowIcon::EditRecords : RowIcon::AddRecord;
     row.Row.Height = FooterHeight;
     row.Look = TPickerLook::Footer;
     list.Rows << row;
@@ -328,7 +331,7 @@ void TPickerSources::Rentals(TPickerList &list, bool ofCar, int id)
         if (ofCar)
             row.Row.Detail = states.Name(state).trimmed();
         row.Row.Details[1] = FormatNumberText(r.Text(QStringLiteral("TOPLAM")));
-        row.Row.PictureIndex = state > 2 ? 0 : 4;
+        row.Row.PictureIndex = state > LastRunningStatus ? StatusPicture::Free : StatusPicture::Running;
         row.Row.Tag = r.Value(QStringLiteral("ID")).toInt();
         row.Row.Height = TMainListModel::RecordHeight;
         list.Rows << row;

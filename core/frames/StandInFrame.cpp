@@ -2,6 +2,7 @@
 
 #include "DBModul.h"
 #include "FrameHost.h"
+#include "LayoutDirection.h"
 #include "MainList.h"
 #include "MessageNumbers.h"
 #include "TabTable.h"
@@ -207,8 +208,13 @@ TStandInLoginFrame::TStandInLoginFrame(TWindowServices &window, QWidget *parent)
     m_enter->setFixedSize(64, 40);
     inner->addWidget(m_enter, 0, Qt::AlignHCenter);
     inner->addStretch(2);
-    // Until the login frame exists the user goes straight to work.
-    connect(m_enter, &QPushButton::clicked, this, [&window] { window.LoginHandOver(); });
+    // Until the login frame exists the user goes straight to work, reading
+    // right to left in the languages written so, as after a login.
+    connect(m_enter, &QPushButton::clicked, this, [&window] {
+        if (IsRightToLeftLanguage(window.DMod().DilIndex))
+            window.ArapcaSetting();
+        window.LoginHandOver();
+    });
 }
 
 void TStandInLoginFrame::LoginOpen()

@@ -74,7 +74,8 @@ public:
     // its place.
     virtual void LoginHandOver() = 0;
     // The right-to-left switch of Arabic, Hebrew and Persian: the
-    // application and the window mirrored, the list templates with them.
+    // application and the window mirrored, the list templates with them
+    // (after a successful login, after the privacy page).
     virtual void ArapcaSetting() = 0;
     // After the account deletion: the working screens give way to the login
     // frame, emptied and opened as on a device without a login (the list

@@ -7,9 +7,12 @@
 #include "InterposerObject.h"
 #include "MainListDelegate.h"
 #include "MainListView.h"
+#include "MessageNumbers.h"
 #include "PaintedPictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -71,6 +74,11 @@ TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     ui->setupUi(this);
     ui->List->setItemDelegate(new TPickerListDelegate(m_rows, ui->List));
     ui->lTarih->hide();
+    // The buttons show pictures; the back arrow points the way the language
+    // reads and names itself in it.
+    ui->btnGeri->setText(QString());
+    ui->btnGeri->setIcon(style()->standardIcon(QStyle::SP_ArrowBack, nullptr, ui->btnGeri));
+    ui->btnGeri->setToolTip(m_window.DMod().Lang.Caption(CaptionNo::Back));
     if (m_window.DMod().DilIndex > 1) {
         ui->edtSaat1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         ui->edtSaat2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,6 +86,7 @@ TfmListe::TfmListe(TWindowServices &window, QWidget *parent)
     for (TSkinFMXTimeEdit *time : {ui->edtSaat1, ui->edtSaat2})
         time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
 
+    ui->edtArama->installEventFilter(this);
     connect(ui->btnGeri, &QPushButton::clicked, this, &TfmListe::fexit);
     connect(ui->btnArama, &QPushButton::clicked, this, &TfmListe::btnAramaClick);
     connect(ui->edtArama, &QLineEdit::textEdited, this, &TfmListe::edtAramaChange);
@@ -129,8 +138,41 @@ void TfmListe::Open(QWidget *sender, const TPickerArgs &args, TPickerAction onCh
         if (m_code == PickerCode::RentalCar)
             SetPeriod(args.From, args.To);
         Fill(Sources().Load(m_code, m_args, ui->edtArama->text()));
-        ui->edtArama->setFocus();
+        // Lists without a search field are chosen from at once.
+        if (ui->edtArama->isVisibleTo(this))
+            ui->edtArama->setFocus();
+        else
+            FocusList();
     });
+}
+
+void TfmListe::FocusList()
+{
+    int first = -1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (ui->List->isRowHidden(i))
+            continue;
+        if (first < 0)
+            first = i;
+        if (m_rows.at(i).Row.Tag > 0) {
+            first = i;
+            break;
+        }
+    }
+    ui->List->setFocus();
+    if (first >= 0)
+        ui->List->setCurrentIndex(ui->List->model()->index(first, 0));
+}
+
+bool TfmListe::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down from the search field goes on into the rows.
+    if (watched == ui->edtArama && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+        FocusList();
+        return true;
+    }
+    return TPickerFrame::eventFilter(watched, event);
 }
 
 void TfmListe::SetPeriod(const QDateTime &from, const QDateTime &to)
@@ -281,6 +323,11 @@ void TfmListe::ListClickItem(int index)
 void TfmListe::fexit()
 {
     m_window.Host().HideFrame(TFrameKind::Picker);
+    // The keyboard goes on from the field that opened the picker, unless a
+    // form opened over it.
+    const THostedFrame *top = m_window.Host().CurrentFrame();
+    if (ESender && top && top->isAncestorOf(ESender))
+        ESender->setFocus();
     ui->edtArama->clear();
     Tag = 0;
     if (m_window.BackState() == TBackState::PickerOpen)

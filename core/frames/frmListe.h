@@ -54,7 +54,13 @@ public:
     // Rows left visible by the typed filter.
     bool RowShown(int row) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The keyboard's way into the rows: the list takes the focus with the
+    // first record row current.
+    void FocusList();
     TPickerSources Sources() const;
     void Fill(const TPickerList &list);
     void SetPeriod(const QDateTime &from, const QDateTime &to);

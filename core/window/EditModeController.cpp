@@ -45,17 +45,19 @@ bool TEditModeController::BackdropShown() const
 void TEditModeController::ShowBackdrop()
 {
     if (!m_fmEnabled) {
-        m_fmEnabled = new TfmEnabled(ui.pListe);
+        m_fmEnabled = new TfmEnabled(ui.pListe, m_dmod.Lang);
         connect(m_fmEnabled, &TfmEnabled::BackRectangleClick, this, &TEditModeController::BackRectangleClick);
     }
     m_fmEnabled->setGeometry(ui.pListe->rect());
     m_fmEnabled->raise();
     m_fmEnabled->show();
+    // What lies beneath takes no keyboard focus and no keys either.
+    ui.mListe->setEnabled(false);
 }
 
 void TEditModeController::PlaceAddButton()
 {
-    ui.fmNewAdd->move((m_window.width() - TfmNewAdd::Size) / 2, m_window.height() - 150);
+    ui.fmNewAdd->PlaceCircle(QPoint((m_window.width() - TfmNewAdd::Size) / 2, m_window.height() - 150));
 }
 
 // --- Edit mode ------------------------------------------------------------
@@ -118,6 +120,7 @@ void TEditModeController::NewAddButtonShow()
     if (BackdropShown()) {
         if (m_fmEnabled)
             m_fmEnabled->hide();
+        ui.mListe->setEnabled(true);
         ui.pnlToolBarAlt->SetTag(0);
         ui.pnlMenu->setEnabled(true);
     }

@@ -1,7 +1,10 @@
 #include "IconMenu.h"
 
+#include "LanguageLists.h"
 #include "PaintedPictures.h"
+#include "TabTable.h"
 
+#include <QEvent>
 #include <QListWidget>
 
 const QVector<TIconMenuRow> &IconMenuRows()
@@ -42,24 +45,91 @@ TIconMenuStep IconMenuStep(int tag)
     return {};
 }
 
-void FillIconMenu(QListWidget &list)
+QString IconMenuText(const TIconMenuRow &row, const TLanguageLists &lists)
 {
-    constexpr int RowHeight = 48;
+    const TIconMenuStep step = IconMenuStep(row.Tag);
+    if (step.Action == TIconMenuAction::Tab)
+        return TabTitle(step.Tab, lists);
+    return TranslateCaption(lists, QString::fromUtf8(row.Caption));
+}
+
+namespace {
+
+constexpr int FullRowHeight = 48;
+constexpr int LeastRowHeight = 24;
+constexpr int FullIconSize = 32;
+// Between an icon and its row's edges.
+constexpr int IconRoom = 8;
+
+int HalfRows()
+{
+    int halves = 0;
+    for (const TIconMenuRow &row : IconMenuRows())
+        halves += row.Tag < 0 ? 1 : 2;
+    return halves;
+}
+
+void FitRows(QListWidget &list)
+{
+    const int height = IconMenuRowHeight(list.viewport()->height());
+    const int icon = qMin(FullIconSize, height - IconRoom);
+    list.setIconSize(QSize(icon, icon));
+    for (int i = 0; i < list.count(); ++i) {
+        QListWidgetItem *item = list.item(i);
+        const bool spacer = item->data(Qt::UserRole).toInt() < 0;
+        item->setSizeHint(QSize(FullRowHeight, spacer ? height / 2 : height));
+    }
+}
+
+// Fits the rows again whenever the menu's height changes.
+class TIconMenuFit : public QObject
+{
+public:
+    static constexpr const char *Name = "IconMenuFit";
+    explicit TIconMenuFit(QListWidget &list) : QObject(&list), m_list(list)
+    {
+        setObjectName(QLatin1String(Name));
+        list.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FitRows(m_list);
+        return false;
+    }
+
+private:
+    QListWidget &m_list;
+};
+
+} // namespace
+
+int IconMenuRowHeight(int menuHeight)
+{
+    // Two halves per subject row, one per spacer.
+    return qBound(LeastRowHeight, 2 * menuHeight / HalfRows(), FullRowHeight);
+}
+
+void FillIconMenu(QListWidget &list, const TLanguageLists &lists)
+{
     list.clear();
-    list.setIconSize(QSize(32, 32));
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const TIconMenuRow &row : IconMenuRows()) {
         auto *item = new QListWidgetItem(&list);
         item->setData(Qt::UserRole, row.Tag);
-        item->setSizeHint(QSize(RowHeight, row.Tag < 0 ? RowHeight / 2 : RowHeight));
         if (row.Tag < 0) {
             item->setFlags(Qt::NoItemFlags);
             continue;
         }
-        const QString caption = QString::fromUtf8(row.Caption);
+        const QString caption = IconMenuText(row, lists);
         item->setIcon(QIcon(MenuIcon(row.Tag)));
         item->setToolTip(caption);
         item->setData(Qt::AccessibleTextRole, caption);
     }
+    FitRows(list);
+    if (!list.findChild<QObject *>(QLatin1String(TIconMenuFit::Name), Qt::FindDirectChildrenOnly))
+        new TIconMenuFit(list);
 }

@@ -3,6 +3,7 @@
 #include <QVector>
 
 class QListWidget;
+struct TLanguageLists;
 
 // The icon menu at the left edge of the list column: one row per subject,
 // grouped by spacer rows. A row's Tag is a tab code (1 to 29), a settings
@@ -11,7 +12,7 @@ class QListWidget;
 struct TIconMenuRow
 {
     int Tag;
-    const char *Caption; // as designed; not translated
+    const char *Caption; // as designed (Turkish)
 };
 
 const QVector<TIconMenuRow> &IconMenuRows();
@@ -29,6 +30,16 @@ struct TIconMenuStep
 
 TIconMenuStep IconMenuStep(int tag);
 
-// Fills a list widget with the rows: icon-only, 48 high, the caption as the
-// tool tip and accessible text, the Tag in Qt::UserRole.
-void FillIconMenu(QListWidget &list);
+// What a row says in the language of the lists: a tab's row its tab's
+// title, the settings rows and the exit their designed caption translated.
+QString IconMenuText(const TIconMenuRow &row, const TLanguageLists &lists);
+
+// Fills a list widget with the rows: icon-only, the text as the tool tip
+// and accessible text, the Tag in Qt::UserRole. The rows keep fitting the
+// list's height (IconMenuRowHeight), so that no row, the exit last of all,
+// goes out of sight behind a scroll bar.
+void FillIconMenu(QListWidget &list, const TLanguageLists &lists);
+
+// The height of a subject's row in a menu of that height: 48 where there is
+// room, less down to 24 where there is not; a spacer is half a row.
+int IconMenuRowHeight(int menuHeight);

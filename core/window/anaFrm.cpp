@@ -1,5 +1,6 @@
 #include "anaFrm.h"
 
+#include "BackKey.h"
 #include "DBModul.h"
 #include "EditModeController.h"
 #include "FilterBar.h"
@@ -10,11 +11,11 @@
 #include "MessageNumbers.h"
 #include "Platform.h"
 #include "RecordFrame.h"
+#include "SqlText.h"
 #include "TabTable.h"
 #include "ui_anaFrm.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     : QMainWindow(parent)
@@ -28,6 +29,7 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     m_start.Attach(*this, *ui);
     m_filterBar = std::make_unique<TFilterBar>(*ui);
     m_editMode = std::make_unique<TEditModeController>(*ui, *this, m_dmod, *m_host, [this] { MenuText(); });
+    m_backKey = std::make_unique<TBackKeyFilter>(*this, [this](int key) { return FormKeyUp(key); });
 
     tTitle.setInterval(500);
     tTitle.setSingleShot(true);
@@ -35,11 +37,12 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     connect(&tLogin2, &QTimer::timeout, this, &Tafrm::tLogin2Timer);
     connect(&tTitle, &QTimer::timeout, this, &Tafrm::tTitleTimer);
 
-    FillIconMenu(*ui->lbMenu);
+    FillIconMenu(*ui->lbMenu, m_dmod.Lang);
     connect(ui->lbMenu, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         lbMenuClickItem(item->data(Qt::UserRole).toInt());
     });
     connect(ui->Liste, &TMainListView::ClickItem, this, &Tafrm::ListeClickItem);
+    ui->Liste->EmptyText = [this] { return EmptyListText(); };
     connect(m_filterBar.get(), &TFilterBar::Search, this, &Tafrm::btnAramaClick);
 
     FormCreate();
@@ -230,6 +233,7 @@ void Tafrm::ShowTabFrame(const TTabRow &row)
 void Tafrm::EdtTarihSelect(int tab)
 {
     m_filterBar->ClearSearch();
+    m_searched.clear();
     ui->Liste->show();
     ui->tbArama->show();
     ui->Liste->SetTag(0);
@@ -274,8 +278,29 @@ void Tafrm::lbMenuClickItem(int tag)
 
 void Tafrm::btnAramaClick()
 {
-    RunListCall(SearchCall(m_listTab, m_filterBar->SearchText(), Filters()));
+    const TSearchCall call = SearchCall(m_listTab, m_filterBar->SearchText(), Filters());
+    m_searched = call.Args.Search.trimmed();
+    RunListCall(call);
     MenuText();
+}
+
+QString Tafrm::EmptyListText() const
+{
+    const TLanguageLists &lists = m_dmod.Lang;
+    // Nothing is a number the same in every language; what was asked for
+    // comes before it: message 26 ("SEARCH RESULTS") and the text, the
+    // range's dates, or the tab's title.
+    QString what;
+    if (!m_searched.isEmpty()) {
+        what = lists.Message(26) + QStringLiteral(" \u201C") + m_searched + QStringLiteral("\u201D");
+    } else {
+        const auto [first, last] = RangeDates(TabRow(m_listTab).List.Range, Filters());
+        if (first.isValid())
+            what = first == last ? DateText(first) : DateText(first) + QStringLiteral(" - ") + DateText(last);
+        else
+            what = TabTitle(m_listTab, lists);
+    }
+    return what.isEmpty() ? QString() : what + QStringLiteral(": 0");
 }
 
 void Tafrm::RunListCall(const TSearchCall &call)
@@ -386,14 +411,6 @@ void Tafrm::iMenu(int tab)
 }
 
 // --- Back key ------------------------------------------------------------
-
-void Tafrm::keyReleaseEvent(QKeyEvent *event)
-{
-    if (FormKeyUp(event->key()))
-        event->accept();
-    else
-        QMainWindow::keyReleaseEvent(event);
-}
 
 bool Tafrm::FormKeyUp(int key)
 {

@@ -13,6 +13,7 @@
 namespace Ui {
 class Tafrm;
 }
+class TBackKeyFilter;
 class TEditModeController;
 class TFilterBar;
 class TRecordFrame;
@@ -63,6 +64,9 @@ public:
     void SetListTitle(const QString &text) override;
     void TabMenu(int tab) override;
     void LoginHandOver() override;
+    void ArapcaSetting() override;
+    void ReturnToLogin() override;
+    void CloseProgram() override;
 
     // The caption tTitle puts on the window 500 ms after a tab change.
     QString WindowCaption;
@@ -80,9 +84,6 @@ public:
 
     // --- Navigation -----------------------------------------------------
     void MenuText();
-    void ArapcaSetting() override;
-    void ReturnToLogin() override;
-    void CloseProgram() override;
     // Shows the filter panel and the list of a tab and shows or hides the
     // add button.
     void EdtTarihSelect(int tab);
@@ -94,7 +95,8 @@ public:
     // Switches the hosted record frame without a full tab change.
     void iMenu(int tab);
     void lbMenuClickItem(int tag);
-    // Escape (27) or the back key; true when consumed.
+    // Escape (27) or the back key, wherever the focus is (TBackKeyFilter);
+    // true when consumed.
     bool FormKeyUp(int key);
 
     // --- Edit mode ------------------------------------------------------
@@ -118,7 +120,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
@@ -128,12 +129,19 @@ private:
     // The window caption: message 1, the platform name, a blank and the
     // screen title.
     QString CaptionText() const;
+    // What an empty main list says: the search or the range it was listed
+    // for, or the tab's title, and that nothing was found.
+    QString EmptyListText() const;
 
     std::unique_ptr<Ui::Tafrm> ui;
     TDMod &m_dmod;
     std::unique_ptr<TFrameHost> m_host;
     std::unique_ptr<TFilterBar> m_filterBar;
     std::unique_ptr<TEditModeController> m_editMode;
+    std::unique_ptr<TBackKeyFilter> m_backKey;
     int m_listTab = 0;
+    // The search text the current list was asked for (upper case); empty
+    // for a list of the tab's range.
+    QString m_searched;
     bool m_shown = false;
 };

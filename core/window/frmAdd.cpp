@@ -21,6 +21,11 @@ TfmNewAdd::TfmNewAdd(QWidget *parent)
     shadow->setBlurRadius(9);
     shadow->setColor(QColor(0, 0, 0, 153));
     ui->btnAdd->setGraphicsEffect(shadow);
+    // The circle and its shadow; the corners of the square stay see-through
+    // for the eye and the mouse.
+    const QRect circle(Margin, Margin, Size, Size);
+    setMask(QRegion(circle.adjusted(-2, -2, 2, 2), QRegion::Ellipse)
+            + QRegion(circle.translated(shadow->offset().toPoint()).adjusted(-5, -5, 5, 5), QRegion::Ellipse));
 
     connect(ui->btnAdd, &QPushButton::pressed, this, &TfmNewAdd::btnAddMouseDown);
     connect(ui->btnAdd, &QPushButton::released, this, &TfmNewAdd::btnAddMouseUp);
@@ -31,6 +36,16 @@ TfmNewAdd::TfmNewAdd(QWidget *parent)
 }
 
 TfmNewAdd::~TfmNewAdd() = default;
+
+void TfmNewAdd::PlaceCircle(const QPoint &topLeft)
+{
+    move(topLeft - QPoint(Margin, Margin));
+}
+
+QRect TfmNewAdd::Circle() const
+{
+    return QRect(pos() + QPoint(Margin, Margin), QSize(Size, Size));
+}
 
 bool TfmNewAdd::Pressed() const
 {

@@ -1,15 +1,19 @@
 #include "frmEnabled.h"
 
+#include "LanguageLists.h"
+#include "MessageNumbers.h"
 #include "PaintedPictures.h"
 #include "ui_frmEnabled.h"
 
 #include <QMouseEvent>
 
-TfmEnabled::TfmEnabled(QWidget *parent)
+TfmEnabled::TfmEnabled(QWidget *parent, const TLanguageLists &lists)
     : QWidget(parent), ui(std::make_unique<Ui::TfmEnabled>())
 {
     ui->setupUi(this);
     ui->imgResim->setPixmap(LockPicture(64));
+    ui->lblWaiting->setText(lists.Message(Msg::Edit).toUpper());
+    ui->lblReset->setText(lists.Caption(CaptionNo::Restart));
     FrameResize();
 }
 

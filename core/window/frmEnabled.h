@@ -7,15 +7,17 @@ namespace Ui {
 class TfmEnabled;
 }
 class QLabel;
+struct TLanguageLists;
 
 // The backdrop of edit mode: a translucent black cover over the list column
-// with a "LOCKED" panel in its centre. A click anywhere on it is
+// with a lock panel in its centre that names the mode (message 12, "Edit";
+// the lists have no text for "locked"). A click anywhere on it is
 // BackRectangleClick; the main window decides what it does.
 class TfmEnabled : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfmEnabled(QWidget *parent = nullptr);
+    TfmEnabled(QWidget *parent, const TLanguageLists &lists);
     ~TfmEnabled() override;
 
     // Shown by the settings' language page.

@@ -419,12 +419,13 @@ QStringList TFakeAccounts::CountryRows()
     for (const QJsonObject &o : countries) {
         const QString alpha2 = o.value(QStringLiteral("alpha_2")).toString();
         // The desktop's locale data knows a territory's currency and its own
-        // name for itself; the texts stay non-null so that the picker's
-        // joined caption is never Null.
-        const QList<QLocale> locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::codeToTerritory(alpha2));
-        const QLocale locale = locales.isEmpty() ? QLocale::c() : locales.first();
-        const bool known = !locales.isEmpty();
+        // name for itself, in the territory's most likely language (the
+        // first locale of a territory by name can be a regional language's:
+        // Germany's would be Colognian's "Doütschland"); the texts stay
+        // non-null so that the picker's joined caption is never Null.
+        const QLocale::Territory territory = QLocale::codeToTerritory(alpha2);
+        const QLocale locale(QLocale::AnyLanguage, territory);
+        const bool known = territory != QLocale::AnyTerritory && locale.territory() == territory;
         const QString native = known ? locale.nativeTerritoryName().left(60) : name(o);
         rows << QStringList{QString::number(++id),
                             SqlQuoted(name(o)),

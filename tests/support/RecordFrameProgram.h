@@ -55,6 +55,9 @@ struct TRecordFrameProgram
         sync.Upload.Cancel = [this] { w->Cancel(); };
         sync.Ctx.Toast = ShowToast;
         w->show();
+        // The start screen has run its course: the frame panel is shown.
+        w->saiAnimatedLogoAnimationFinished();
+        w->fanFadeOutTransitionFinish();
         w->tLogin.stop();
         w->tLogin2Timer();
         w->tTitle.stop();

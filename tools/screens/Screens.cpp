@@ -1,0 +1,136 @@
+#include "Screens.h"
+
+#include "InterposerObject.h"
+#include "MainListView.h"
+#include "ScreenSession.h"
+#include "anaFrm.h"
+#include "frmAyarlar.h"
+#include "frmBakim.h"
+#include "frmListe.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+constexpr int RentalsTab = 1;
+constexpr int PoliciesTab = 5;
+constexpr int SettingsEntry = 31;
+
+// The rentals tab with the company's rentals: choosing it again lists it
+// again.
+bool Rentals(TScreenSession &s)
+{
+    s.ChooseInMenu(RentalsTab);
+    return s.Window().ListItems().Count() > 0;
+}
+
+// The policy form, its car field clicked: the picker lists the cars around
+// the policy's date with the fleet's counts.
+bool CarPicker(TScreenSession &s)
+{
+    s.ChooseInMenu(PoliciesTab);
+    auto *form = s.FrameAs<TfmBakim>(TFrameKind::Bakim);
+    if (!form)
+        return false;
+    s.Click(form->edtAraba);
+    auto *picker = s.FrameAs<TfmListe>(TFrameKind::Picker);
+    return picker && !picker->isHidden() && picker->Rows().size() > 2;
+}
+
+// A new policy entered with the keyboard from the open picker and saved:
+// the form shows it as the server stored it.
+bool NewPolicy(TScreenSession &s)
+{
+    auto *picker = s.FrameAs<TfmListe>(TFrameKind::Picker);
+    auto *form = s.FrameAs<TfmBakim>(TFrameKind::Bakim);
+    if (!picker || !form || picker->isHidden())
+        return false;
+    // From the search field down into the rows: the first car is current.
+    s.Key(picker->edtArama(), Qt::Key_Down);
+    s.Key(picker->List(), Qt::Key_Return);
+    form->edtTarih->setFocus();
+    form->edtTarih->setDate(s.Now().date().addMonths(11));
+    s.Click(form->edtNotlar);
+    s.Type(form->edtNotlar, QStringLiteral("Full cover, renewed yearly"));
+    s.Key(form->edtNotlar, Qt::Key_Tab);
+    s.Key(form->cbDurumu, Qt::Key_Down);
+    s.Key(form->cbDurumu, Qt::Key_Down);
+    s.Click(form->btnKaydet);
+    return s.WaitForUpload() && form->FormID.toInt() > 0;
+}
+
+// The settings over the rentals tab: the kilometre allowances, the price
+// per kilometre over them and the extras' daily prices typed field by field
+// (each is stored, and sent to the company's other devices, as it is left).
+bool Settings(TScreenSession &s)
+{
+    s.ChooseInMenu(RentalsTab);
+    s.ChooseInMenu(SettingsEntry);
+    auto *settings = s.FrameAs<TfmAyarlar>(TFrameKind::Ayarlar);
+    if (!settings || settings->isHidden())
+        return false;
+    const std::pair<const char *, const char *> fields[] = {
+        {"edtKM0", "150"},  {"edtKM1", "200"},        {"edtKM2", "250"},      {"edtKM3", "300"},
+        {"edtKM4", "350"},  {"edtKM5", "400"},        {"edtKMT", "2.50"},     {"edtNavigasyon", "150"},
+        {"edtEkSurucu", "75"}, {"edtBebek", "50"},    {"edtOzel", "25"},
+    };
+    for (const auto &[name, value] : fields) {
+        auto *field = settings->findChild<QLineEdit *>(QLatin1String(name));
+        if (!field)
+            return false;
+        s.Click(field);
+        s.Key(field, Qt::Key_End);
+        while (!field->text().isEmpty() && field->cursorPosition() > 0)
+            s.Key(field, Qt::Key_Backspace);
+        s.Type(field, QString::fromLatin1(value));
+        s.Key(field, Qt::Key_Tab);
+    }
+    s.Settle();
+    return !settings->isHidden();
+}
+
+// The users' rights page of the same settings: the company's users as the
+// server lists them, the clerk made passive by the owner.
+bool UserRights(TScreenSession &s)
+{
+    auto *settings = s.FrameAs<TfmAyarlar>(TFrameKind::Ayarlar);
+    if (!settings || settings->isHidden())
+        return false;
+    QAbstractButton *entry = nullptr;
+    for (QAbstractButton *button : settings->findChildren<QAbstractButton *>())
+        if (button->property("Tag").toInt() == TfmAyarlar::PageUsers)
+            entry = button;
+    if (!entry)
+        return false;
+    s.Click(entry);
+    auto *users = settings->findChild<QListWidget *>(QStringLiteral("lbYetki"));
+    if (!users || !s.WaitUntil([&] { return users->count() > 1; }))
+        return false;
+    QListWidgetItem *clerk = users->item(users->count() - 1);
+    QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(clerk).center());
+    s.Settle();
+    auto *active = settings->findChild<QCheckBox *>(QStringLiteral("edtDurum"));
+    if (!active || !active->isChecked())
+        return false;
+    s.Click(active);
+    return s.WaitUntil([&] {
+        return users->count() > 1 && users->item(users->count() - 1)->text().contains(QStringLiteral("Passive"));
+    });
+}
+
+} // namespace
+
+const QVector<TScreen> &Screens()
+{
+    static const QVector<TScreen> screens = {
+        {QStringLiteral("rentals"), Rentals},
+        {QStringLiteral("picker"), CarPicker},
+        {QStringLiteral("policy"), NewPolicy},
+        {QStringLiteral("settings"), Settings},
+        {QStringLiteral("settings-users"), UserRights},
+    };
+    return screens;
+}
