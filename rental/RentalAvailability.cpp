@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "LanguageLists.h"
 #include "Platform.h"
+#include "RentalColumns.h"
 #include "RentalPrice.h"
 #include "SqlText.h"
 
@@ -16,14 +17,6 @@ const QString LineBreak = QStringLiteral("\r\n");
 QDateTime ToTheMinute(const QDateTime &moment, int second)
 {
     return WallClock(moment.date(), QTime(moment.time().hour(), moment.time().minute(), second));
-}
-
-// A TIMESTAMP column read as its date and time parts: as a whole it would
-// come back as a local time, invalid in the hour a clock change skips.
-QDateTime WallClockColumn(const TListResult &rows, const QString &date, const QString &time)
-{
-    const QDate day = rows.Value(date).toDate();
-    return day.isValid() ? WallClock(day, rows.Value(time).toTime()) : QDateTime();
 }
 
 QString MomentText(const QDateTime &moment)

@@ -1,19 +1,18 @@
 #include "RentalFrames.h"
 
 #include "DBModul.h"
-#include "RentalListFrame.h"
 #include "RentalPriceQuery.h"
 #include "SyncRound.h"
 #include "frmAraba.h"
 #include "frmArabaCeza.h"
 #include "frmBakim.h"
+#include "frmKiralama.h"
+#include "frmKonum.h"
 #include "frmMusteri.h"
 #include "frmTransfer.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
-    factory.Register(TFrameKind::Kiralama,
-                     [](TWindowServices &window, QWidget *parent) { return new TRentalListFrame(window, parent); });
     factory.Register(TFrameKind::Araba,
                      [](TWindowServices &window, QWidget *parent) { return new TfmAraba(window, parent); });
     factory.Register(TFrameKind::Musteri,
@@ -24,6 +23,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmArabaCeza(window, parent); });
     factory.Register(TFrameKind::Transfer,
                      [](TWindowServices &window, QWidget *parent) { return new TfmTransfer(window, parent); });
+    factory.Register(TFrameKind::Kiralama,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKiralama(window, parent); });
+    factory.Register(TFrameKind::Konum,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmKonum(window, parent); });
 }
 
 void BindRentalSettings(TDMod &dmod, TSyncRound &round)

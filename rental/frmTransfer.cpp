@@ -253,17 +253,18 @@ void TfmTransfer::FillControls(const TListResult &row)
     btnMusteriDetay->setEnabled(true);
 }
 
-void TfmTransfer::TakeRental(int rentalId, const QString &deliveryText, int deliveryId, const QString &returnText,
-                             int returnId)
+void TfmTransfer::OpenForRental(QWidget *sender, int rentalId, const TPlaceField &delivery,
+                                const TPlaceField &returnPlace)
 {
+    ESender = sender;
     // Filled for the user, not by the user: no edit mode yet.
     const bool open = OpenFrm;
     OpenFrm = false;
     edtkisi->SetHelpContext(rentalId);
-    cbVerilis->setText(deliveryText);
-    cbVerilis->SetHelpContext(deliveryId);
-    cbTeslimyeri->setText(returnText);
-    cbTeslimyeri->SetHelpContext(returnId);
+    cbVerilis->setText(delivery.Text);
+    cbVerilis->SetHelpContext(delivery.Id);
+    cbTeslimyeri->setText(returnPlace.Text);
+    cbTeslimyeri->SetHelpContext(returnPlace.Id);
     OpenFrm = open;
 }
 
@@ -464,18 +465,6 @@ void TfmTransfer::fopenYeni(QWidget *sender)
     btnKaydet2->show();
     btncancel2->show();
     btnGeri->hide();
-}
-
-void TfmTransfer::btnKaydet2Back()
-{
-    const QPointer<QWidget> caller = ESender;
-    const QString id = UploadedRecordId();
-    const bool saved = UploadWritten() && IdAboveZero(id);
-    // The calling control takes the new id and the sub-form closes, or the
-    // values stay for another save.
-    TRecordFrame::btnKaydet2Back();
-    if (saved)
-        emit TransferSaved(caller, id.toInt());
 }
 
 void TfmTransfer::btncancel2Click()

@@ -28,11 +28,11 @@ class TSkinFMXTimeEdit;
 //
 // The rental form opens it as a sub-form for a new transfer of the rental:
 // Window().OpenSubForm(TFrameKind::Transfer, its add-transfer button), then
-// TakeRental(...) on this frame. Only a transfer the upload wrote here with
-// an id above 0 goes back: the calling control's help context takes the new
-// id, TransferSaved reports it, and the sub-form closes; a refused save
-// keeps the user's values for another try.
-class TfmTransfer : public TRecordFrame
+// OpenForRental(...) on this frame. Only a transfer the upload wrote here
+// with an id above 0 goes back: the button's help context takes the new id,
+// the sub-form closes and the button hands back (TSkinFMXButton::HandedBack);
+// a refused save keeps the user's values for another try.
+class TfmTransfer : public TRecordFrame, public TRentalTransferOpen
 {
     Q_OBJECT
 public:
@@ -90,16 +90,12 @@ public:
 
     // Always a new transfer.
     void fopenYeni(QWidget *sender) override;
-    void btnKaydet2Back() override;
     void btncancel2Click() override;
-    // The rental form's part of the opening: the new transfer belongs to the
-    // rental and starts from its delivery and return places (text and id).
-    void TakeRental(int rentalId, const QString &deliveryText, int deliveryId, const QString &returnText,
-                    int returnId);
-
-signals:
-    // A transfer saved as a sub-form: the calling control and the new id.
-    void TransferSaved(QWidget *caller, int transferId);
+    // The rental form's part of the opening (after OpenSubForm): the new
+    // transfer belongs to the rental and starts from its delivery and return
+    // places.
+    void OpenForRental(QWidget *sender, int rentalId, const TPlaceField &delivery,
+                       const TPlaceField &returnPlace) override;
 
 public slots:
     void edtBulListeClick(TSkinFMXEdit *edit);

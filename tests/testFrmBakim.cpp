@@ -213,17 +213,7 @@ void TestFrmBakim::editSendsChangedFieldsOnly()
     // Another line-break style is no change, so no edit mode either.
     QCOMPARE(p.Editing(*p.f), fields != "breaks");
     p.f->cEdit();
-    if (sent.isEmpty()) {
-        QTest::qWait(100);
-        QVERIFY(p.Updates().isEmpty());
-        QVERIFY(!p.f->btnEdit->isEnabled());
-    } else {
-        QVERIFY(p.WaitUpdate());
-        QCOMPARE(p.Updates(), QStringList{QString("id=12") + UpdateIdMark + sent});
-        QCOMPARE(p.f->FormID, QString("12"));
-        QVERIFY(p.f->btnEdit->isEnabled());
-        QVERIFY(!p.w->BackdropShown());
-    }
+    p.ExpectUpdate(*p.f, "12", sent);
     QCOMPARE(p.Policy(12), stored);
 }
 

@@ -4,6 +4,7 @@
 // ways, the restore on a new device, the local reset, the language page and
 // the country import of a fresh file.
 #include "AccountRequests.h"
+#include "FakePlaces.h"
 #include "FakeWindowServices.h"
 #include "LoginRows.h"
 #include "PasswordHash.h"
@@ -101,6 +102,7 @@ private slots:
     void languagePageTranslatesAtOnceAndAgain();
     void rightToLeftAfterThePrivacyPage();
     void countryImportOnAFreshFile();
+    void aCountryOfTheCompanyPageBringsItsStates();
     void serverRowsAreCheckedAgainstTheirColumns_data();
     void serverRowsAreCheckedAgainstTheirColumns();
 };
@@ -666,7 +668,7 @@ void TestFrmLogin::countryImportOnAFreshFile()
     QCOMPARE(line.Company, QStringLiteral("-1"));
     QCOMPARE(line.User, QStringLiteral("0"));
     QCOMPARE(line.Password, QString::fromLatin1(BuildSettings::PlaceholderPassword));
-    QCOMPARE(p.Row("select count(*) from XCOUNTRIES"), QString::number(TFakeAccounts::CountryRows().size()));
+    QCOMPARE(p.Row("select count(*) from XCOUNTRIES"), QString::number(TFakePlaces::CountryRows().size()));
     QCOMPARE(p.Row("select NAME || ' ' || EMOJI from XCOUNTRIES where ISO2='TR'"), QStringLiteral("Türkiye 🇹🇷"));
     // A country's own name is the one of its main language.
     QCOMPARE(p.Row("select NATIVE from XCOUNTRIES where ISO2='DE'"), QStringLiteral("Deutschland"));
@@ -678,9 +680,38 @@ void TestFrmLogin::countryImportOnAFreshFile()
     // A reply's records are read as literals: a record that is anything
     // else is skipped, the rest go in.
     p.dmod.Db.ExecuteSql("delete from XCOUNTRIES");
-    const QString good = TFakeAccounts::CountryRows().first();
-    QCOMPARE(p.sync.Places.WriteCountries(good + QStringLiteral("\r1,'x');DELETE FROM YUSERS;--\r\r")), 1);
+    const QString good = TFakePlaces::CountryRows().first();
+    QCOMPARE(p.sync.Places.WriteRows(TPlaceLevel::AllCountries(), good + QStringLiteral("\r1,'x');DELETE FROM YUSERS;--\r\r")), 1);
     QCOMPARE(p.Row("select count(*) from XCOUNTRIES"), QStringLiteral("1"));
+}
+
+void TestFrmLogin::aCountryOfTheCompanyPageBringsItsStates()
+{
+    TLoginProgram p;
+    QSignalSpy done(&p.sync.Places.thlocal, &TWorker::Finished);
+    p.f->OpenCompanyPage();
+    QVERIFY(done.wait(10000));
+    const int germany = p.Row("select ID from XCOUNTRIES where ISO2='DE'").toInt();
+
+    // The country field's picker: Germany has states, so the state field
+    // opens and Germany's states come, as a device without a company.
+    QTest::mouseClick(p.ui().edtUlke, Qt::LeftButton);
+    auto *picker = p.window->Host().FrameAs<TfmListe>(TFrameKind::Picker);
+    QVERIFY(picker && picker->isVisible());
+    const auto row = std::find_if(picker->Rows().cbegin(), picker->Rows().cend(),
+                                  [&](const TPickerRow &r) { return r.Row.Tag == germany; });
+    QVERIFY(row != picker->Rows().cend());
+    picker->ListClickItem(int(row - picker->Rows().cbegin()));
+    QVERIFY(done.wait(10000));
+    QVERIFY(p.ui().edtSehir->isEnabled());
+    const TRequestLine line = p.Sent(TOperation::StateListRequest).first();
+    QCOMPARE(line.Payload, QString::number(germany));
+    QCOMPARE(line.Company, QStringLiteral("-1"));
+    QCOMPARE(p.Row("select count(*) from XSTATES where COUNTRY_ID = " + QString::number(germany)), QStringLiteral("16"));
+
+    QTest::mouseClick(p.ui().edtSehir, Qt::LeftButton);
+    QCOMPARE(picker->Rows().size(), 16);
+    QCOMPARE(picker->Rows().at(0).Choice, QString::fromUtf8("Brandenburg"));
 }
 
 void TestFrmLogin::serverRowsAreCheckedAgainstTheirColumns_data()

@@ -357,10 +357,10 @@ void TestFrmTransfer::subFormOfARental()
     QCOMPARE(p.w->SubFormState(), TSubFormState::Open);
     QVERIFY(!f->btnKaydet2->isHidden() && f->btnKaydet2->isEnabled());
     QVERIFY(!f->btncancel2->isHidden());
-    f->TakeRental(77, "Place 1", 1, "Place 2", 2);
+    f->OpenForRental(&addTransfer, 77, {"Place 1", 1}, {"Place 2", 2});
     p.f = f;
     p.Minimal();
-    QSignalSpy handedBack(f, &TfmTransfer::TransferSaved);
+    QSignalSpy handedBack(&addTransfer, &TSkinFMXButton::HandedBack);
     f->btnKaydet2->click();
     QVERIFY(!f->btnKaydet2->isEnabled());
     QVERIFY(p.WaitInsert());
@@ -368,8 +368,6 @@ void TestFrmTransfer::subFormOfARental()
     QVERIFY(p.Inserts().first().contains(",1,5,0,0,77,0,0,0,0,0,1,2,0,"));
     if (saved) {
         QCOMPARE(handedBack.size(), 1);
-        QCOMPARE(handedBack.first().at(0).value<QWidget *>(), &addTransfer);
-        QCOMPARE(handedBack.first().at(1).toInt(), 345);
         QCOMPARE(addTransfer.HelpContext(), 345);
         QVERIFY(f->isHidden());
         QVERIFY(f->btnKaydet2->isHidden());

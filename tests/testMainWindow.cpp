@@ -935,7 +935,7 @@ void TestMainWindow::hostedFramesHideWhatLiesBeneath_data()
     QTest::newRow("customer form") << int(TFrameKind::Musteri) << false;
     QTest::newRow("fine form") << int(TFrameKind::ArabaCeza) << false;
     QTest::newRow("transfer form") << int(TFrameKind::Transfer) << false;
-    QTest::newRow("rentals list") << int(TFrameKind::Kiralama) << false;
+    QTest::newRow("rental form") << int(TFrameKind::Kiralama) << false;
     QTest::newRow("picker") << int(TFrameKind::Picker) << false;
     QTest::newRow("login") << int(TFrameKind::Login) << false;
     QTest::newRow("settings") << int(TFrameKind::Ayarlar) << false;

@@ -35,6 +35,8 @@ private slots:
     void ofColumn_data();
     void ofColumn();
     void readsDatabaseAmounts();
+    void numberEditText_data();
+    void numberEditText();
 
 private:
     std::unique_ptr<TTestDatabase> m_copy;
@@ -290,6 +292,33 @@ void TestMoney::readsDatabaseAmounts()
     QCOMPARE(TMoney::OfColumn(row.Value(QStringLiteral("S4"))).Cents(), qint64(-30));
     QCOMPARE(TMoney::OfColumn(row.Value(QStringLiteral("SUMME"))).Cents(), qint64(100066));
     QCOMPARE(TMoney::OfText(row.Text(QStringLiteral("S1"))).Cents(), qint64(100056));
+}
+
+void TestMoney::numberEditText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("decimals typed") << "1250.00" << "1,250.00";
+    QTest::newRow("no decimals") << "1250" << "1,250";
+    QTest::newRow("one decimal") << "1,250.5" << "1,250.50";
+    QTest::newRow("grouped already") << "1,250.00" << "1,250.00";
+    QTest::newRow("zero") << "0.00" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no number") << "12a" << "";
+    QTest::newRow("past the cent rounds") << "0.125" << "0.13";
+    QTest::newRow("large amounts stay exact") << "9999999999999.99" << "9,999,999,999,999.99";
+    QTest::newRow("kilometres") << "46500" << "46,500";
+}
+
+void TestMoney::numberEditText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(NumberEditText(text), shown);
+    // Where binary floating point still holds the value, it is the program's
+    // display of the number.
+    if (text.size() < 12)
+        QCOMPARE(NumberEditText(text), FormatNumberText(text));
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -112,21 +112,7 @@ void TestReportProcedures::rentalGroupsComeWhole()
     const QDate today = QDate::currentDate();
     QVERIFY(b.Car(5, "AB 1"));
     QVERIFY(b.Customer(9, "ALI"));
-    struct TCase { int id, state, startDay, endDay; bool paid; };
-    // Two rentals in most groups, their starts interleaved across the groups.
-    const QList<TCase> rentals{
-        {101, 1, 6, 8, false},    {102, 0, 8, 9, false},     {103, 2, -1, 20, false},
-        {104, 2, -30, -20, false}, {105, 3, -60, -50, false}, {106, 0, 3, 5, false},
-        {107, 2, -2, 4, false},   {108, 1, 1, 3, false},     {109, 3, -5, -1, true},
-        {110, 5, 3, 5, false},    {111, 2, -10, -5, false},  {112, 2, -3, 2, false},
-        {113, 4, -4, -1, true},   {114, 3, -70, -55, false}};
-    for (const TCase &c : rentals) {
-        const QDateTime start(today.addDays(c.startDay), QTime(10, 0));
-        QVERIFY(b.Rental(c.id, 9, 5, start, QDateTime(today.addDays(c.endDay), QTime(10, 0)), 0, 1, 0, 1000));
-        QVERIFY(b.Exec("UPDATE KIRALAMA SET DURUM=? WHERE ID=?", {c.state, c.id}));
-        if (c.paid)
-            QVERIFY(b.Entry(c.id + 100, 9, 1, 1000, start, c.id));
-    }
+    QVERIFY(b.RentalsOfEveryGroup(today));
     const QStringList rows = Rows(t.Db(), "SELECT D, ID FROM KIRALIKBUL(?, ?)", {"D", "ID"},
                                   {QDateTime(today.addDays(-2), QTime()), QDateTime(today.addDays(12), QTime())});
     // Group by group in the list's order, each by the rentals' start.

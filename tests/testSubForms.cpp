@@ -79,15 +79,7 @@ struct TProgram : TRecordFrameProgram
         args.From = QDateTime(QDate(2026, 12, 22), QTime(10, 0));
         args.To = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
         picker->Open(field, args, {});
-        int row = -1;
-        for (int i = 0; i < picker->Rows().size(); ++i)
-            if (picker->Rows().at(i).Row.Tag == tag)
-                row = i;
-        QVERIFY(row >= 0);
-        TMainListView *list = picker->List();
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        QVERIFY(picker->isHidden());
+        ClickPickerRow(tag);
     }
     QString ListHeader() const { return w->ListItems().Count() ? w->ListItems().Row(0).Caption : QString(); }
     TCallerFrame *caller = nullptr;

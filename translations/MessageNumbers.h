@@ -7,6 +7,7 @@ namespace Msg {
 inline constexpr int WindowCaption = 1;   // "Quelvarin Management -": the window caption's start
 inline constexpr int New = 3;             // "New": the title while a new record is begun
 inline constexpr int RentalCar = 4;       // "Rental Car": the rentals' title, the window's first title
+inline constexpr int Cars = 5;            // "Cars": the car column of the rental calendar
 inline constexpr int Edit = 12;           // "Edit": the title while a record is edited, the edit button
 inline constexpr int RentalStates = 24;   // the case fragment naming the rental states
 inline constexpr int CarOwnerKinds = 42;  // the case fragment naming the car owner kinds

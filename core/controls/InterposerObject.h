@@ -175,6 +175,12 @@ public:
     bool Changed() const;
     bool ZOrjinalButton() const { return m_orjinal; }
 
+signals:
+    // A sub-form this button opened saved its record: the record's id is in
+    // the button's help context and the sub-form has closed (the rental
+    // form's payment and transfer buttons).
+    void HandedBack();
+
 private:
     bool m_orjinal = false;
 };

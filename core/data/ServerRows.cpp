@@ -7,11 +7,11 @@
 
 namespace {
 
-std::optional<QVariant> ValueOf(const TSqlLiteral &l, TValueKind kind)
+std::optional<QVariant> ValueOf(const TSqlLiteral &l, const TServerColumn &column)
 {
     if (l.kind == TSqlLiteral::Null)
-        return QVariant();
-    switch (kind) {
+        return column.Required ? std::nullopt : std::optional<QVariant>(QVariant());
+    switch (column.Kind) {
     case TValueKind::Integer:
         if (const std::optional<qlonglong> n = l.Integer())
             return QVariant(*n);
@@ -87,11 +87,32 @@ const TServerTable &CountryRowTable()
     using K = TValueKind;
     static const TServerTable table{
         "XCOUNTRIES",
-        {{"ID", K::Integer}, {"NAME", K::Text}, {"ISO3", K::Text}, {"NUMERIC_CODE", K::Text}, {"ISO2", K::Text},
+        {{"ID", K::Integer, true}, {"NAME", K::Text, true}, {"ISO3", K::Text}, {"NUMERIC_CODE", K::Text}, {"ISO2", K::Text},
          {"PHONECODE", K::Text}, {"CAPITAL", K::Text}, {"CURRENCY", K::Text}, {"CURRENCY_SYMBOL", K::Text},
          {"TLD", K::Text}, {"NATIVE", K::Text}, {"REGION", K::Text}, {"SUBREGION", K::Text},
          {"LATITUDE", K::Decimal}, {"LONGITUDE", K::Decimal}, {"EMOJI", K::Text}, {"WIKIDATAID", K::Text},
          {"SAYI", K::Integer}}};
+    return table;
+}
+
+const TServerTable &StateRowTable()
+{
+    using K = TValueKind;
+    static const TServerTable table{
+        "XSTATES",
+        {{"ID", K::Integer, true}, {"NAME", K::Text, true}, {"COUNTRY_ID", K::Integer, true}, {"FIPS_CODE", K::Text},
+         {"ISO2", K::Text}, {"LATITUDE", K::Decimal}, {"LONGITUDE", K::Decimal}, {"WIKIDATAID", K::Text},
+         {"SAYI", K::Integer}}};
+    return table;
+}
+
+const TServerTable &CityRowTable()
+{
+    using K = TValueKind;
+    static const TServerTable table{
+        "XCITIES",
+        {{"ID", K::Integer, true}, {"NAME", K::Text, true}, {"STATE_ID", K::Integer, true}, {"COUNTRY_ID", K::Integer, true},
+         {"LATITUDE", K::Decimal}, {"LONGITUDE", K::Decimal}, {"WIKIDATAID", K::Text}}};
     return table;
 }
 
@@ -102,7 +123,7 @@ std::optional<QVariantList> ServerRowValues(const TServerTable &table, const QSt
         return std::nullopt;
     QVariantList values;
     for (qsizetype i = 0; i < read->size(); ++i) {
-        const std::optional<QVariant> v = ValueOf(read->at(i), table.Columns.at(i).Kind);
+        const std::optional<QVariant> v = ValueOf(read->at(i), table.Columns.at(i));
         if (!v)
             return std::nullopt;
         values << *v;

@@ -7,7 +7,7 @@
 
 // Rows that the sync server sends as value lists of statement literals (the
 // company and user rows of a registration or an account restore, the
-// countries of the place import). They never reach the engine as text: each
+// places of the place import). They never reach the engine as text: each
 // list is read as literals (StatementCheck), checked against the table's
 // columns, count and kind, and bound.
 
@@ -22,6 +22,10 @@ struct TServerColumn
 {
     const char *Name;
     TValueKind Kind;
+    // A NOT NULL column: a Null there refuses the list. (Bound to a column
+    // that takes no Null, the driver would write an empty text or 0 in its
+    // place instead of letting the table refuse it.)
+    bool Required = false;
 };
 
 struct TServerTable
@@ -39,10 +43,13 @@ struct TServerTable
 const TServerTable &CompanyRowTable();
 // YUSERS as the server writes it: 17 values.
 const TServerTable &UserRowTable();
-// XCOUNTRIES of the place import: 18 values.
+// The place tables of the place import: XCOUNTRIES 18 values, XSTATES 9,
+// XCITIES 7.
 const TServerTable &CountryRowTable();
+const TServerTable &StateRowTable();
+const TServerTable &CityRowTable();
 
 // The values of one list for the table, ready to bind; nothing when the
 // text is no list of literals, has another count, or a value does not fit
-// its column's kind.
+// its column's kind (a Null in a required column included).
 std::optional<QVariantList> ServerRowValues(const TServerTable &table, const QString &literals);

@@ -22,6 +22,9 @@ THostedFrame *TFrameHost::ShowFrame(TFrameKind kind)
         if (!frame)
             return nullptr;
         frame->setParent(m_panel);
+        // Frames lie on top of each other: each paints its whole area, so
+        // that nothing of a frame beneath shows through.
+        frame->setAutoFillBackground(true);
         frame->hide();
         m_frames[kind] = frame;
     }

@@ -258,6 +258,11 @@ void TRecordFrame::cNew()
 {
     if (!HataTest())
         return;
+    StageInsert();
+}
+
+void TRecordFrame::StageInsert()
+{
     Enable(btnKaydet, false);
     const std::optional<QString> values = InsertValuesText();
     if (!values || !StageInsert(*values)) {
@@ -287,6 +292,11 @@ void TRecordFrame::cEdit()
 {
     if (!HataTest())
         return;
+    StageUpdate();
+}
+
+void TRecordFrame::StageUpdate()
+{
     Enable(btnEdit, false);
     const QString assignments = UpdateAssignmentsText();
     if (assignments.isEmpty()) {
@@ -339,11 +349,6 @@ bool TRecordFrame::UploadWritten() const
         return false;
     const TRecordUpload &upload = Sync()->Upload;
     return upload.UploadState == TRecordUpload::StateDone && IdAboveZero(upload.PendingRecordId);
-}
-
-QString TRecordFrame::UploadedRecordId() const
-{
-    return Sync() ? Sync()->Upload.PendingRecordId : QString();
 }
 
 void TRecordFrame::AfterInsertUpload()
@@ -507,6 +512,8 @@ void TRecordFrame::HandBack(const QString &id)
     // hears of the record.
     if (edit && field)
         emit edit->HandedBack();
+    else if (auto *button = qobject_cast<TSkinFMXButton *>(field.data()))
+        emit button->HandedBack();
 }
 
 void TRecordFrame::LeaveEdit()

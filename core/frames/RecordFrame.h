@@ -26,6 +26,38 @@ class TMainListModel;
 // TWindowServices; the stand-ins (StandInFrame.h) implement them until the
 // real frames register with the frame factory.
 
+// The current-account frame opened over another frame for an entry of one
+// of its records (a payment of a rental): entryId "0" with a customer id
+// begins a new entry of that customer linked to linkedId, else the entry is
+// loaded. sender: the opening button, which the saved entry's completion
+// hands back (TSkinFMXButton::HandedBack).
+class TAccountEntryOpen
+{
+public:
+    virtual ~TAccountEntryOpen() = default;
+    virtual void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
+                           const QString &linkedId) = 0;
+};
+
+// A place field's choice as another frame hands it on: its text and id.
+struct TPlaceField
+{
+    QString Text;
+    int Id = 0;
+};
+
+// The transfer frame opened for a rental: always a new transfer, linked to
+// the rental (RID) and taking its delivery and return places. sender: the
+// rental form's add-transfer button, which the saved transfer's completion
+// hands back with the new id in its help context (TSkinFMXButton::HandedBack).
+class TRentalTransferOpen
+{
+public:
+    virtual ~TRentalTransferOpen() = default;
+    virtual void OpenForRental(QWidget *sender, int rentalId, const TPlaceField &delivery,
+                               const TPlaceField &returnPlace) = 0;
+};
+
 // A frame that edits one record at a time (rentals, cars, customers, ...).
 // It carries the life cycle every record screen shares: clear for a new
 // record or load one, the first tracked change starts edit mode, a save
@@ -129,6 +161,12 @@ public:
     QString UpdateAssignmentsText();
 
 protected:
+    // The saves after the checks: the values of a new record, the changed
+    // columns of a loaded one, staged with the record upload. A frame that
+    // must ask the user something after its checks stages later by these.
+    void StageInsert();
+    void StageUpdate();
+
     // The frame's identity: registers its completions with the record
     // upload (when the sync side exists) and fills the footer place fmAlt
     // (when the frame has one) with the record footer.
@@ -199,11 +237,10 @@ protected:
     // In an upload's completion: the upload was written locally, with the
     // record's id (for an insert the server's new one).
     bool UploadWritten() const;
-    // In an upload's completion: the id of the record uploaded.
-    QString UploadedRecordId() const;
 
     // Gives the calling field of the sub-form the saved record's name and
-    // id, closes the sub-form, then tells the field (HandedBack).
+    // id (a calling button its id), closes the sub-form, then tells the
+    // field or button (HandedBack).
     void HandBack(const QString &id);
     // Leaves the edit without saving: a sub-form closes, any other frame
     // shows its record again (cCancel).
@@ -253,6 +290,8 @@ public:
     virtual void AylikCariRapor(const QDate &first, const QDate &last) = 0;
     virtual void SetTitle(const QString &text) = 0;
     virtual void ClearETitle() = 0;
+    // The second title (the report's period or subject).
+    virtual void SetETitle(const QString &text) { Q_UNUSED(text); }
 };
 
 class TLoginFrame : public THostedFrame

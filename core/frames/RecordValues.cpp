@@ -64,7 +64,7 @@ TRecordColumn DateTimeColumn(const QString &name, const TSkinFMXDateEdit *date,
 
 QString MemoLiteral(const TSkinFMXMemo *memo, int limit)
 {
-    return SqlString(JoinLines(memo->toPlainText().trimmed()).left(limit));
+    return SqlString(MemoText(memo->toPlainText(), limit));
 }
 
 TRecordColumn MemoColumn(const QString &name, const TSkinFMXMemo *memo, int limit)

@@ -196,6 +196,7 @@ void TStandInReportFrame::KiraGelirliste(const QString &) {}
 void TStandInReportFrame::AylikCariRapor(const QDate &, const QDate &) {}
 void TStandInReportFrame::SetTitle(const QString &text) { m_title->setText(text); }
 void TStandInReportFrame::ClearETitle() { m_eTitle->clear(); }
+void TStandInReportFrame::SetETitle(const QString &text) { m_eTitle->setText(text); }
 
 // --- Login, settings, picker, pictures -----------------------------------
 

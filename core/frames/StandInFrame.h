@@ -46,6 +46,7 @@ public:
     void AylikCariRapor(const QDate &first, const QDate &last) override;
     void SetTitle(const QString &text) override;
     void ClearETitle() override;
+    void SetETitle(const QString &text) override;
 
 private:
     QLabel *m_title;

@@ -705,16 +705,20 @@ void TfmLogin::btnEkUserClick()
 void TfmLogin::OpenCompanyPage()
 {
     SetPage(PageCompany);
-    // The page needs a country, and a fresh file has none: the country
-    // import runs before any login, as a device without a company.
+    // The page needs a country, and a fresh file has none.
+    ImportPlaces(TPlaceLevel::AllCountries());
+}
+
+void TfmLogin::ImportPlaces(const TPlaceLevel &level)
+{
     TSyncModule *sync = TSyncModule::Instance();
-    if (!sync || !sync->Places.CountriesMissing())
+    if (!sync)
         return;
     TLineIdentity identity = TLineIdentity::Of(sync->Ctx);
     identity.Fid = QStringLiteral("-1");
     identity.Uid = QStringLiteral("0");
     identity.Pass = QString::fromLatin1(BuildSettings::PlaceholderPassword);
-    sync->Places.StartCountries(identity);
+    sync->Places.StartIfMissing(level, identity);
 }
 
 void TfmLogin::btnfirmakayitsonClick()
@@ -841,6 +845,9 @@ void TfmLogin::edtKonumClick(QWidget *field)
         ui->edtSehir->clear();
         ui->edtSehir->SetHelpContext(0);
         ui->edtSehir->setEnabled(choice.SubEntries > 0);
+        // Its states are the city field's list.
+        if (choice.SubEntries > 0)
+            ImportPlaces(TPlaceLevel::StatesOf(choice.Id));
         const QString phoneCode = DMod().Db.QueryScalar(
             QStringLiteral("select PHONECODE from XCOUNTRIES where ID=?"), {choice.Id});
         if (choice.SubEntries > 0 && phoneCode != SqlFailed) {

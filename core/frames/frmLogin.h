@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct TPlaceLevel;
+
 namespace Ui {
 class TfmLogin;
 }
@@ -117,6 +119,9 @@ private:
     QString DeviceId() const;
     QString SystemLanguage() const;
     void PrepareNewRegistrationPages();
+    // The place import of the company page, which runs before any login:
+    // as a device without a company.
+    void ImportPlaces(const TPlaceLevel &level);
 
     std::unique_ptr<Ui::TfmLogin> ui;
     TWindowServices &m_window;

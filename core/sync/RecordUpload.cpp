@@ -173,8 +173,6 @@ void TRecordUpload::CallFrame(bool insert)
 
 void TRecordUpload::ReportRefusal(const QString &statement, int message)
 {
-    QString text = statement;
-    text.replace(QLatin1Char('\''), QLatin1Char('`'));
-    m_channel.ErrorReport(-10, text);
+    m_channel.ErrorReport(-10, statement);
     m_ctx.Platform.ShowMessage(m_ctx.Message(message));
 }

@@ -112,14 +112,14 @@ QString TRequestChannel::NetGenel(const QString &op, const QString &payload, boo
     return TrimLine(ConDBGet(GeneralLine(op, payload), replied));
 }
 
-QString TRequestChannel::NetGenelUpdate(const QString &code, const QString &payload)
+QString TRequestChannel::NetGenelUpdate(const QString &code, const QString &payload, bool *replied)
 {
     // From the first general-table update on, the server expects the count,
     // download and delete lines under operation 5.
     m_ctx.RequestOp = QStringLiteral("5");
     const TRequestLine line{m_ctx.RequestOp, RequestTag9(), m_ctx.SessionFID, RequestTag9(),
                             code + payload, m_ctx.SessionUID, m_ctx.SessionPass};
-    return TrimLine(ConDBGet(line.Text()));
+    return TrimLine(ConDBGet(line.Text(), replied));
 }
 
 QString TRequestChannel::NetDelete(const QString &table, const QString &id)
@@ -163,9 +163,11 @@ void TRequestChannel::GetDBUserNet(bool fresh)
 
 void TRequestChannel::ErrorReport(int code, const QString &text)
 {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1Char('`'));
     NetGenel(OperationCode(TOperation::ErrorReport),
              m_ctx.SessionFID + QLatin1Char(',') + QString::number(code) + QStringLiteral(",'")
-                 + text + QLatin1Char('\''));
+                 + quoted + QLatin1Char('\''));
 }
 
 QString TRequestChannel::CountLine(const QString &fid, const QString &uid, const QString &pass) const

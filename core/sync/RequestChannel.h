@@ -29,8 +29,9 @@ public:
     // A request under the general tag with the session's identity.
     QString NetGenel(const QString &op, const QString &payload, bool *replied = nullptr);
     // A SET clause (with its WHERE) for the general table of the code; the
-    // server hands it on to the company's other devices.
-    QString NetGenelUpdate(const QString &code, const QString &payload);
+    // server hands it on to the company's other devices. *replied as for
+    // ConDBGet.
+    QString NetGenelUpdate(const QString &code, const QString &payload, bool *replied = nullptr);
     // "1" when the server deleted the record.
     QString NetDelete(const QString &table, const QString &id);
     // Replaces the company's user rows with the server's list, in one
@@ -40,7 +41,8 @@ public:
     // same line went out within the duplicate window (asked again right
     // after a change, it would otherwise bring nothing).
     void GetDBUserNet(bool fresh = false);
-    // Tells the server about a failure; the reply is not used.
+    // Tells the server about a failure; the reply is not used. The text
+    // travels in quotes, so its own quotes become "`".
     void ErrorReport(int code, const QString &text);
 
     // The count line of a company (also built by the schema upgrade).

@@ -163,3 +163,11 @@ QString TMoney::PlainText() const
     }
     return out;
 }
+
+QString NumberEditText(const QString &text)
+{
+    const std::optional<TMoney> value = TMoney::FromText(text);
+    if (!value || value->IsZero())
+        return {};
+    return text.contains(QLatin1Char('.')) ? value->Text() : value->WholeText();
+}

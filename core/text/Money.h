@@ -88,3 +88,9 @@ private:
     constexpr explicit TMoney(qint64 cents) : m_cents(cents) {}
     qint64 m_cents = 0;
 };
+
+// What a number edit shows once it is left (FormatNumberText, in exact
+// decimals): thousands separators, two decimals when the text has a decimal
+// point, none otherwise; empty for a text that is zero or no number.
+// "1250.00" gives "1,250.00", "1250" gives "1,250", "1,250.5" "1,250.50".
+QString NumberEditText(const QString &text);

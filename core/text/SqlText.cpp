@@ -156,6 +156,11 @@ QString SqlDateTime(const QDateTime &moment)
     return SqlDateTime(moment.date(), moment.time());
 }
 
+QString MemoText(const QString &text, int limit)
+{
+    return JoinLines(text.trimmed()).left(limit);
+}
+
 QString JoinLines(const QString &text)
 {
     // Split as a line list does: CR, LF and CR LF each end a line, and a

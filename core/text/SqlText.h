@@ -41,6 +41,9 @@ QString SqlDateTime(const QDateTime &moment);
 
 // Multi-line text stored on one line: lines joined with "Æ".
 QString JoinLines(const QString &text);
+// A memo's text as its column keeps it: trimmed as a whole, its lines
+// joined with "Æ", cut to limit characters.
+QString MemoText(const QString &text, int limit);
 // Back to lines: "Æ" (and "æ") become line breaks.
 QString SplitLines(const QString &text);
 

@@ -11,6 +11,7 @@
 #include "MessageNumbers.h"
 #include "Platform.h"
 #include "RecordFrame.h"
+#include "RentalCalendarGrid.h"
 #include "SqlText.h"
 #include "TabTable.h"
 #include "ui_anaFrm.h"
@@ -44,6 +45,10 @@ Tafrm::Tafrm(TDMod &dmod, const TFrameFactory &frames, QWidget *parent)
     connect(ui->Liste, &TMainListView::ClickItem, this, &Tafrm::ListeClickItem);
     ui->Liste->EmptyText = [this] { return EmptyListText(); };
     connect(m_filterBar.get(), &TFilterBar::Search, this, &Tafrm::btnAramaClick);
+    m_calendar = std::make_unique<TRentalCalendarGrid>(ui->sgMusait);
+    BuildRentalCalendar = [this](const QDate &first, const QDate &last) { Kiralamarapor(first, last); };
+    connect(m_calendar.get(), &TRentalCalendarGrid::HeaderClicked, this, [this] { sgMusaitCellClick(QString()); });
+    connect(m_calendar.get(), &TRentalCalendarGrid::CarClicked, this, &Tafrm::sgMusaitCellClick);
 
     FormCreate();
 }
@@ -343,6 +348,31 @@ void Tafrm::RunListCall(const TSearchCall &call)
         case TSearchOp::None:
             break;
         }
+    });
+}
+
+// --- Rental calendar ------------------------------------------------------
+
+void Tafrm::Kiralamarapor(const QDate &first, const QDate &last)
+{
+    m_calendar->Fill(::BuildRentalCalendar(first, last, TRentalCalendarQuery(m_dmod.Db).Rows(first, last)),
+                     m_dmod.Lang.Message(Msg::Cars));
+}
+
+void Tafrm::sgMusaitCellClick(const QString &plate)
+{
+    Guarded("calendar click", [&] {
+        TReportFrame *report = ReportFrame();
+        const QList<QDate> &days = m_calendar->Shown().Days;
+        if (!report || days.isEmpty())
+            return;
+        // The range the grid shows.
+        const QString first = DateText(days.first());
+        const QString last = DateText(days.last());
+        report->KiralamaDetay(first, last, plate.isEmpty() ? QStringLiteral("0") : plate);
+        if (plate.size() > 1)
+            report->SetETitle(TRentalCalendarQuery(m_dmod.Db).CarTitle(plate) + QStringLiteral("\r\n") + first
+                              + QStringLiteral(" - ") + last);
     });
 }
 

@@ -16,6 +16,7 @@ class Tafrm;
 class TBackKeyFilter;
 class TEditModeController;
 class TFilterBar;
+class TRentalCalendarGrid;
 class TRecordFrame;
 class TReportFrame;
 struct TSearchCall;
@@ -78,7 +79,8 @@ public:
 
     // Hooks of neighbouring parts. AutoNetUploading runs on each tab change
     // while online (a synchronisation round when one is due);
-    // BuildRentalCalendar fills the calendar grid sgMusait for a range.
+    // BuildRentalCalendar fills the calendar grid sgMusait for a range (by
+    // default Kiralamarapor; tests replace it).
     std::function<void()> AutoNetUploading;
     std::function<void(const QDate &first, const QDate &last)> BuildRentalCalendar;
 
@@ -94,6 +96,13 @@ public:
     void ListeClickItem(int row);
     // Switches the hosted record frame without a full tab change.
     void iMenu(int tab);
+    // The calendar grid of tab 13 for first..last, from KIRALAMARAPOR.
+    void Kiralamarapor(const QDate &first, const QDate &last);
+    // A click on the calendar: the header row (empty plate) lists the
+    // rentals of the grid's range for all cars, a car's row that car's (the
+    // report frame's second title then names the car and the range).
+    void sgMusaitCellClick(const QString &plate);
+    TRentalCalendarGrid &CalendarGrid() const { return *m_calendar; }
     void lbMenuClickItem(int tag);
     // Escape (27) or the back key, wherever the focus is (TBackKeyFilter);
     // true when consumed.
@@ -138,6 +147,7 @@ private:
     std::unique_ptr<TFrameHost> m_host;
     std::unique_ptr<TFilterBar> m_filterBar;
     std::unique_ptr<TEditModeController> m_editMode;
+    std::unique_ptr<TRentalCalendarGrid> m_calendar;
     std::unique_ptr<TBackKeyFilter> m_backKey;
     int m_listTab = 0;
     // The search text the current list was asked for (upper case); empty

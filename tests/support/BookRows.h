@@ -94,6 +94,29 @@ public:
                       {-rental, rental});
     }
 
+    // Rentals of customer 9 and car 5 in every group of the rental list
+    // (KIRALIKBUL over today - 2 .. today + 12), two in most, their starts
+    // interleaved across the groups; each priced at 1,000, the paid ones
+    // settled by a collection.
+    bool RentalsOfEveryGroup(const QDate &today)
+    {
+        struct TCase { int id, state, startDay, endDay; bool paid; };
+        const QList<TCase> rentals{
+            {101, 1, 6, 8, false},     {102, 0, 8, 9, false},    {103, 2, -1, 20, false},
+            {104, 2, -30, -20, false}, {105, 3, -60, -50, false}, {106, 0, 3, 5, false},
+            {107, 2, -2, 4, false},    {108, 1, 1, 3, false},    {109, 3, -5, -1, true},
+            {110, 5, 3, 5, false},     {111, 2, -10, -5, false}, {112, 2, -3, 2, false},
+            {113, 4, -4, -1, true},    {114, 3, -70, -55, false}};
+        for (const TCase &c : rentals) {
+            const QDateTime start(today.addDays(c.startDay), QTime(10, 0));
+            if (!Rental(c.id, 9, 5, start, QDateTime(today.addDays(c.endDay), QTime(10, 0)), 0, 1, 0, 1000)
+                || !Exec(QStringLiteral("UPDATE KIRALAMA SET DURUM=? WHERE ID=?"), {c.state, c.id})
+                || (c.paid && !Entry(c.id + 100, 9, 1, 1000, start, c.id)))
+                return false;
+        }
+        return true;
+    }
+
 private:
     TDatabase &m_db;
 };

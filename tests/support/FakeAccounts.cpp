@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -119,10 +118,6 @@ std::optional<QString> TFakeAccounts::Reply(const TRequestLine &r)
     case TOperation::PasswordChange: return PasswordChange(r);
     case TOperation::AccountDeletion: return AccountDeletion(r);
     case TOperation::SupportSiteRequest: return SupportSite(r);
-    case TOperation::CountryListRequest: {
-        static const QString rows = CountryRows().join(QLatin1Char('\r'));
-        return rows;
-    }
     default: return std::nullopt;
     }
 }
@@ -398,56 +393,6 @@ QString TFakeAccounts::UserValues(const TUser &u) const
 QString TFakeAccounts::NewCode(int fid) const
 {
     return QStringLiteral("QV%1").arg(fid, 10, 10, QLatin1Char('0'));
-}
-
-QStringList TFakeAccounts::CountryRows()
-{
-    QFile file(QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QJsonObject> countries;
-    for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("3166-1")).toArray())
-        countries << v.toObject();
-    const auto name = [](const QJsonObject &o) {
-        const QString common = o.value(QStringLiteral("common_name")).toString();
-        return (common.isEmpty() ? o.value(QStringLiteral("name")).toString() : common).left(40);
-    };
-    std::sort(countries.begin(), countries.end(),
-              [&](const QJsonObject &a, const QJsonObject &b) { return name(a) < name(b); });
-    QStringList rows;
-    int id = 0;
-    for (const QJsonObject &o : countries) {
-        const QString alpha2 = o.value(QStringLiteral("alpha_2")).toString();
-        // The desktop's locale data knows a territory's currency and its own
-        // name for itself, in the territory's most likely language (the
-        // first locale of a territory by name can be a regional language's:
-        // Germany's would be Colognian's "Doütschland"); the texts stay
-        // non-null so that the picker's joined caption is never Null.
-        const QLocale::Territory territory = QLocale::codeToTerritory(alpha2);
-        const QLocale locale(QLocale::AnyLanguage, territory);
-        const bool known = territory != QLocale::AnyTerritory && locale.territory() == territory;
-        const QString native = known ? locale.nativeTerritoryName().left(60) : name(o);
-        rows << QStringList{QString::number(++id),
-                            SqlQuoted(name(o)),
-                            SqlQuoted(o.value(QStringLiteral("alpha_3")).toString()),
-                            SqlQuoted(o.value(QStringLiteral("numeric")).toString()),
-                            SqlQuoted(alpha2),
-                            QStringLiteral("Null"),
-                            QStringLiteral("Null"),
-                            known ? SqlQuoted(locale.currencySymbol(QLocale::CurrencyIsoCode).left(3)) : QStringLiteral("Null"),
-                            SqlQuoted(known ? locale.currencySymbol(QLocale::CurrencySymbol).left(10) : QString()),
-                            SqlQuoted(QLatin1Char('.') + alpha2.toLower()),
-                            SqlQuoted(native.isEmpty() ? name(o) : native),
-                            QStringLiteral("Null"),
-                            QStringLiteral("Null"),
-                            QStringLiteral("Null"),
-                            QStringLiteral("Null"),
-                            SqlQuoted(o.value(QStringLiteral("flag")).toString()),
-                            QStringLiteral("Null"),
-                            QStringLiteral("0")}
-                    .join(QLatin1Char(','));
-    }
-    return rows;
 }
 
 // --- State file ------------------------------------------------------------

@@ -10,10 +10,10 @@
 
 // The accounts side of the project's sync server: companies and their users,
 // registration, the company lookups, e-mail check, approval, the login check,
-// the account restore on a new device, the user list and the country list of
-// the place import, and what the settings ask: a user's rights, the password
-// change, the deletion of a company's account and the support site. TFakeSyncServer hands it every request that its real mode
-// does not answer itself.
+// the account restore on a new device, the user list, and what the settings
+// ask: a user's rights, the password change, the deletion of a company's
+// account and the support site. TFakeSyncServer hands it every request that
+// its real mode does not answer itself (the place lists go to TFakePlaces).
 //
 // Passwords are kept as salted keys (PasswordHash). What it holds can be
 // kept in a file of its own (SetStateFile): rewritten whole after every
@@ -52,11 +52,6 @@ public:
     // A user straight into the books (tests); returns the user id.
     int AddUser(const TUser &user, const QString &password);
     int AddCompany(const TCompany &company);
-
-    // The countries as rows of the place import: 18 literals each, in the
-    // column order of XCOUNTRIES (Debian's iso-codes list; empty when it is
-    // not installed).
-    static QStringList CountryRows();
 
 private:
     QString Login(const TRequestLine &r);

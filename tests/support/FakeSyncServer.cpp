@@ -2,6 +2,7 @@
 
 #include "DataChannel.h"
 #include "FakeGeneralTables.h"
+#include "FakePlaces.h"
 #include "SyncTables.h"
 
 #include <QPointer>
@@ -392,6 +393,8 @@ std::optional<QString> TFakeSyncServer::RealReply(const TRequestLine &r)
         logChange(5, 0, r.Payload.left(1) + QLatin1Char(':') + r.Payload.mid(1));
         return QStringLiteral("1");
     default:
+        if (std::optional<QString> places = TFakePlaces::Reply(r))
+            return places;
         return m_accounts.Reply(r);
     }
 }

@@ -7,6 +7,7 @@
 #include "FakeSyncServer.h"
 #include "InterposerObject.h"
 #include "LanguageLists.h"
+#include "MainListView.h"
 #include "RecordFrame.h"
 #include "RequestLine.h"
 #include "StandInFrame.h"
@@ -15,6 +16,7 @@
 #include "TestDatabase.h"
 #include "Toast.h"
 #include "anaFrm.h"
+#include "frmListe.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -96,6 +98,23 @@ struct TRecordFrameProgram
         return payloads;
     }
     QString Row(const QString &sql) { return dmod.Db.QueryScalar(sql); }
+    // After a save of the changed columns of record id: the one SET list the
+    // server received and the frame back on the record in browse mode, or,
+    // for an empty sent, nothing sent and the edit button left off.
+    void ExpectUpdate(const TRecordFrame &frame, const QString &id, const QString &sent)
+    {
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(Updates().isEmpty());
+            QVERIFY(!frame.btnEdit->isEnabled());
+            return;
+        }
+        QVERIFY(WaitUpdate());
+        QCOMPARE(Updates(), QStringList{QStringLiteral("id=") + id + UpdateIdMark + sent});
+        QCOMPARE(frame.FormID, id);
+        QVERIFY(frame.btnEdit->isEnabled());
+        QVERIFY(!w->BackdropShown());
+    }
     bool Editing(const TRecordFrame &frame) const { return frame.btncancel && !frame.btncancel->isHidden(); }
     // The window as the user has it: the start animation over (the frames
     // shown, the window's border back), the window active.
@@ -105,6 +124,22 @@ struct TRecordFrameProgram
         w->fanFadeOutTransitionFinish();
         w->activateWindow();
         return QTest::qWaitForWindowActive(w.get());
+    }
+    // A real mouse click on the open picker's row of the given Tag (a
+    // footer's code, a record's id); the picker closes on it.
+    void ClickPickerRow(int tag)
+    {
+        auto *picker = w->Host().FrameAs<TfmListe>(TFrameKind::Picker);
+        QVERIFY(picker && !picker->isHidden());
+        int row = -1;
+        for (int i = 0; i < picker->Rows().size(); ++i)
+            if (picker->Rows().at(i).Row.Tag == tag)
+                row = i;
+        QVERIFY(row >= 0);
+        TMainListView *list = picker->List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QVERIFY(picker->isHidden());
     }
     // A field typed into as the user does and left again (an empty text
     // empties it); focus moves send their events only in the active window.

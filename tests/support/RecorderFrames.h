@@ -86,6 +86,7 @@ public:
     }
     void SetTitle(const QString &text) override { title = text; }
     void ClearETitle() override { Log("ClearETitle"); }
+    void SetETitle(const QString &text) override { Log("SetETitle(" + text + ')'); }
 
 private:
     QStringList &m_log;

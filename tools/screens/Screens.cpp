@@ -5,14 +5,18 @@
 #include "ScreenSession.h"
 #include "anaFrm.h"
 #include "frmArabaCeza.h"
+#include "frmAdd.h"
 #include "frmAyarlar.h"
 #include "frmBakim.h"
+#include "frmKiralama.h"
 #include "frmListe.h"
 #include "frmTransfer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -21,6 +25,7 @@ constexpr int RentalsTab = 1;
 constexpr int PoliciesTab = 5;
 constexpr int FinesTab = 6;
 constexpr int TransfersTab = 8;
+constexpr int CalendarTab = 13;
 constexpr int SettingsEntry = 31;
 
 // The rentals tab with the company's rentals: choosing it again lists it
@@ -208,16 +213,127 @@ bool UserRights(TScreenSession &s)
     });
 }
 
+// The rental calendar of the default range: a row per car, the busy days
+// with their rental's status; the row of the car that is out is clicked,
+// which names the car and the range over the report column.
+bool Calendar(TScreenSession &s)
+{
+    s.ChooseInMenu(CalendarTab);
+    auto *grid = s.Window().findChild<QTableWidget *>(QStringLiteral("sgMusait"));
+    if (!grid || grid->isHidden() || grid->rowCount() == 0)
+        return false;
+    const QList<QTableWidgetItem *> found = grid->findItems(QStringLiteral("06 QV 303"), Qt::MatchContains);
+    if (found.isEmpty())
+        return false;
+    QTableWidgetItem *day = grid->item(found.first()->row(), 3);
+    if (!day)
+        return false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(day).center());
+    s.Settle();
+    return grid->selectionModel()->isRowSelected(day->row(), {});
+}
+
+// A click on the round add button.
+void ClickAdd(TScreenSession &s)
+{
+    auto *add = s.Window().findChild<TfmNewAdd *>();
+    if (auto *button = add ? add->findChild<QPushButton *>(QStringLiteral("btnAdd")) : nullptr)
+        s.Click(button);
+    s.Settle();
+}
+
+// The choice in an open picker: from its search field down to the first
+// row that stands for a record, taken with the return key.
+bool ChooseFirst(TScreenSession &s)
+{
+    auto *picker = s.FrameAs<TfmListe>(TFrameKind::Picker);
+    if (!picker || picker->isHidden())
+        return false;
+    s.Key(picker->edtArama(), Qt::Key_Down);
+    s.Key(picker->List(), Qt::Key_Return);
+    s.Settle();
+    return picker->isHidden();
+}
+
+// The status box moved down with the keyboard to a status (one key per
+// step, as many as there are statuses at most).
+void ChooseStatus(TScreenSession &s, TfmKiralama &form, int status)
+{
+    for (int i = 0; i < form.cbDurumu->count() && form.cbDurumu->currentIndex() < status; ++i)
+        s.Key(form.cbDurumu, Qt::Key_Down);
+}
+
+// A new rental booked in the rental form: the add button, a customer and a
+// free car from the pickers, three days, an insurance, saved as a
+// reservation.
+bool NewRental(TScreenSession &s)
+{
+    s.ChooseInMenu(RentalsTab);
+    auto *form = s.FrameAs<TfmKiralama>(TFrameKind::Kiralama);
+    if (!form)
+        return false;
+    ClickAdd(s);
+    if (form->FormID != QStringLiteral("0"))
+        return false;
+    s.Click(form->edtMusteri);
+    if (!ChooseFirst(s))
+        return false;
+    s.Click(form->edtAraba);
+    if (!ChooseFirst(s))
+        return false;
+    s.Click(form->btnTarih2);
+    s.Click(form->btnTarih2);
+    s.Click(form->edtsigorta);
+    s.Type(form->edtsigorta, QStringLiteral("200"));
+    s.Key(form->edtsigorta, Qt::Key_Tab);
+    ChooseStatus(s, *form, 1);
+    s.Click(form->btnKaydet);
+    return s.WaitForUpload() && form->FormID.toInt() > 0;
+}
+
+// The same rental handed over: its start moves to now.
+bool RentalOut(TScreenSession &s)
+{
+    auto *form = s.FrameAs<TfmKiralama>(TFrameKind::Kiralama);
+    if (!form || form->FormID.toInt() <= 0)
+        return false;
+    ChooseStatus(s, *form, 2);
+    s.Click(form->btnEdit);
+    return s.WaitForUpload() && form->cbDurumu->currentIndex() == 2;
+}
+
+// The same rental taken back with its kilometres: the final return is now,
+// the price follows the days it was out.
+bool RentalReturned(TScreenSession &s)
+{
+    auto *form = s.FrameAs<TfmKiralama>(TFrameKind::Kiralama);
+    if (!form || form->FormID.toInt() <= 0)
+        return false;
+    ChooseStatus(s, *form, 3);
+    s.Click(form->edtKM);
+    s.Key(form->edtKM, Qt::Key_End);
+    while (!form->edtKM->text().isEmpty() && form->edtKM->cursorPosition() > 0)
+        s.Key(form->edtKM, Qt::Key_Backspace);
+    s.Type(form->edtKM, QStringLiteral("15420"));
+    s.Key(form->edtKM, Qt::Key_Tab);
+    s.Click(form->btnEdit);
+    return s.WaitForUpload() && form->cbDurumu->currentIndex() == 3;
+}
+
 } // namespace
 
 const QVector<TScreen> &Screens()
 {
     static const QVector<TScreen> screens = {
         {QStringLiteral("rentals"), Rentals},
+        {QStringLiteral("rental"), NewRental},
+        {QStringLiteral("rental-out"), RentalOut},
+        {QStringLiteral("rental-returned"), RentalReturned},
         {QStringLiteral("picker"), CarPicker},
         {QStringLiteral("policy"), NewPolicy},
         {QStringLiteral("fines"), Fine},
         {QStringLiteral("transfers"), Transfer},
+        {QStringLiteral("calendar"), Calendar},
         {QStringLiteral("settings"), Settings},
         {QStringLiteral("settings-users"), UserRights},
     };
