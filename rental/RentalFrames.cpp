@@ -4,6 +4,7 @@
 #include "RentalPriceQuery.h"
 #include "SyncRound.h"
 #include "frmAraba.h"
+#include "frmArabaCeza.h"
 #include "frmBakim.h"
 #include "frmCari.h"
 #include "frmKasa.h"
@@ -11,6 +12,7 @@
 #include "frmKiralama.h"
 #include "frmKonum.h"
 #include "frmMusteri.h"
+#include "frmTransfer.h"
 
 void RegisterRentalFrames(TFrameFactory &factory)
 {
@@ -26,6 +28,10 @@ void RegisterRentalFrames(TFrameFactory &factory)
                      [](TWindowServices &window, QWidget *parent) { return new TfmKasa(window, parent); });
     factory.Register(TFrameKind::List,
                      [](TWindowServices &window, QWidget *parent) { return new TfmList(window, parent); });
+    factory.Register(TFrameKind::ArabaCeza,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmArabaCeza(window, parent); });
+    factory.Register(TFrameKind::Transfer,
+                     [](TWindowServices &window, QWidget *parent) { return new TfmTransfer(window, parent); });
     factory.Register(TFrameKind::Kiralama,
                      [](TWindowServices &window, QWidget *parent) { return new TfmKiralama(window, parent); });
     factory.Register(TFrameKind::Konum,

@@ -4,6 +4,7 @@
 #include "DBModul.h"
 #include "FrameCaptions.h"
 #include "FrameHost.h"
+#include "ListRows.h"
 #include "LookupControls.h"
 #include "MainList.h"
 #include "Platform.h"
@@ -11,6 +12,8 @@
 #include "TabTable.h"
 
 #include <QKeyEvent>
+
+#include <utility>
 
 TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     : TRecordFrame(TFrameKind::Bakim, window, parent), ui(std::make_unique<Ui::TfmBakim>())
@@ -41,9 +44,7 @@ TfmBakim::TfmBakim(TWindowServices &window, QWidget *parent)
     connect(cbDurumu, &QComboBox::currentIndexChanged, this, &TfmBakim::cbDurumuChange);
     connect(edtTarih, &QDateEdit::dateChanged, this, &TfmBakim::edtTarihClosePicker);
     connect(edtNotlar, &QPlainTextEdit::textChanged, this, &TfmBakim::edtNotlarChangeTracking);
-    connect(btnKaydet, &QAbstractButton::clicked, this, [this] { cNew(); });
-    connect(btnEdit, &QAbstractButton::clicked, this, [this] { cEdit(); });
-    connect(btncancel, &QAbstractButton::clicked, this, [this] { cCancel(); });
+    BindHeaderButtons();
     OpensPicker(edtAraba, [this] { edtArabaClick(); });
     for (QWidget *field : {static_cast<QWidget *>(edtAraba), static_cast<QWidget *>(edtTarih),
                            static_cast<QWidget *>(cbDurumu), static_cast<QWidget *>(edtNotlar)})
@@ -56,9 +57,7 @@ TfmBakim::~TfmBakim() = default;
 
 void TfmBakim::Show()
 {
-    if (!Window().SubFormOpen())
-        RefreshList();
-    FormClear();
+    ShowListed(TShowOrder::ListThenClear);
 }
 
 void TfmBakim::Hide()
@@ -84,12 +83,7 @@ void TfmBakim::ClearControls()
 
 void TfmBakim::FillControls(const TListResult &row)
 {
-    const int car = row.Value(QStringLiteral("AID")).toInt();
-    edtAraba->setText(QString::number(car));
-    if (!LookupControlText(Window().DMod().Lookups, edtAraba, TLookupKind::Car, LookupByTypedId))
-        edtAraba->clear();
-    edtAraba->SetEText(edtAraba->text());
-    edtAraba->SetInteger(car);
+    LoadLookupEdit(Window().DMod().Lookups, edtAraba, TLookupKind::Car, row.Value(QStringLiteral("AID")).toInt());
     edtTarih->SetDatem(row.Text(QStringLiteral("TARIH")));
     edtNotlar->SetText(SplitLines(row.Text(QStringLiteral("NOTU"))));
     const QVariant status = row.Value(QStringLiteral("DURUM"));
@@ -157,10 +151,7 @@ void TfmBakim::edtEnter(QWidget *field)
 
 bool TfmBakim::edtNotlarKeyDown(const QKeyEvent &event) const
 {
-    const QString typed = event.text();
-    const bool typesCharacter = !typed.isEmpty()
-        && (typed.at(0).isPrint() || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
-    return typesCharacter && edtNotlar->toPlainText().size() > NoteLimit;
+    return MemoTypingStops(*edtNotlar, event, NoteLimit);
 }
 
 bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
@@ -181,23 +172,66 @@ bool TfmBakim::eventFilter(QObject *watched, QEvent *event)
 
 // --- Lists ----------------------------------------------------------------
 
-void TfmBakim::RefreshList()
+void TfmBakim::Liste(const TListArgs &args, TMainListModel &list)
 {
-    // The policies' own tab lists over its date range.
-    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), Window().Filters()), Window().ListItems());
+    // Message 170 ("INSURANCE POLICY STATUS").
+    ShowListRows(list, Message(170),
+                 TPolicyQuery(Db()).RangeRows(DateOfText(args.First), DateOfText(args.Last), args.Search,
+                                              Window().DMod().Lang));
 }
 
-// The policy lists fill these; until then the tab's list is empty rather
-// than the rows of the tab before.
-void TfmBakim::Liste(const TListArgs &, TMainListModel &list)
+void TfmBakim::KayitListe(const QString &, TMainListModel &list)
 {
-    list.BeginUpdate();
-    list.Clear();
-    list.EndUpdate();
+    // Message 31 ("Register Sequencing"); the newest policies whatever the
+    // text.
+    ShowListRows(list, Message(31), TPolicyQuery(Db()).SearchRows());
 }
 
-void TfmBakim::KayitListe(const QString &search, TMainListModel &list)
+// --- Renewal --------------------------------------------------------------
+
+void TfmBakim::cEdit()
 {
-    Liste({}, list);
-    Q_UNUSED(search);
+    m_renewal.reset();
+    if (!IdAboveZero(FormID) || !HataTest()) {
+        TRecordFrame::cEdit();
+        return;
+    }
+    // Decided by what the form shows at the save, changed or not.
+    const TRenewal renewal{FormID.toInt(), cbDurumu->currentIndex(), edtAraba->HelpContext(), edtTarih->date()};
+    const bool sends = !ChangedAssignmentsText(Columns()).isEmpty();
+    TRecordFrame::cEdit();
+    if (PendingSave() == TPendingSave::Update)
+        m_renewal = renewal; // after the policy's own upload
+    else if (!sends)
+        StageRenewal(renewal);
+}
+
+void TfmBakim::AfterUpdateUpload()
+{
+    const std::optional<TRenewal> renewal = std::exchange(m_renewal, std::nullopt);
+    const bool written = UploadWritten();
+    // The policy reloaded and the list rebuilt first.
+    TRecordFrame::AfterUpdateUpload();
+    if (renewal && written)
+        StageRenewal(*renewal);
+}
+
+void TfmBakim::StageRenewal(const TRenewal &renewal)
+{
+    TPolicyQuery query(Db());
+    const std::optional<TFollowUp> followUp = query.FollowUpOf(renewal.Policy);
+    // Without knowing the follow-up a second one could arise: nothing goes.
+    if (query.Failed())
+        return;
+    const TRenewalStep step = DecideRenewal(renewal.Status, renewal.Policy, renewal.Car, renewal.Expiry, followUp);
+    switch (step.Kind) {
+    case TRenewalStep::Insert:
+        StageInsert(step.Values);
+        break;
+    case TRenewalStep::Update:
+        StageUpdate(step.Assignment, QString::number(step.FollowUpId));
+        break;
+    case TRenewalStep::None:
+        break;
+    }
 }

@@ -75,6 +75,11 @@ private slots:
     void noConnection();
     void noteStopsAtItsLimit();
     void carPickerOffersTheDaysAroundThePolicy();
+    void renewalUploadsInOrder_data();
+    void renewalUploadsInOrder();
+    void refusedUpdateRenewsNothing();
+    void listsShowTheSavedPolicies();
+    void searchListsTheNewestShownPolicies();
     void carFieldOpensThePickerFromTheKeyboard_data();
     void carFieldOpensThePickerFromTheKeyboard();
     void tabLeavesTheNote();
@@ -306,6 +311,137 @@ void TestFrmBakim::carPickerOffersTheDaysAroundThePolicy()
     QCOMPARE(picker->opener, QStringLiteral("edtAraba"));
     QCOMPARE(picker->from, QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
     QCOMPARE(picker->to, QDateTime(QDate(2025, 3, 16), QTime(0, 0)));
+}
+
+void TestFrmBakim::renewalUploadsInOrder_data()
+{
+    QTest::addColumn<QString>("followUp"); // the follow-up there before: "", "due" or "hidden"
+    QTest::addColumn<QString>("change");   // "note", "status N" or "nothing"
+    QTest::addColumn<QStringList>("uploads");
+    QTest::addColumn<QString>("stored");   // the follow-up afterwards: id|AID|TARIH|NOTU|DURUM|OID
+    QTest::addColumn<QString>("shown");
+    const QString mark = QString(UpdateIdMark);
+    const QString note = "U:id=12" + mark + "NOTU='renewed' ";
+    const QString insert = "I:7,'15.03.2026','',0,12";
+    QTest::newRow("a note changed in status 1: the follow-up after the update")
+        << "" << "note" << QStringList{note, insert} << "345|7|15.03.2026||0|12" << "345";
+    QTest::newRow("status 2 chosen: the follow-up after the update")
+        << "" << "status 2" << QStringList{"U:id=12" + mark + "DURUM=2 ", insert} << "345|7|15.03.2026||0|12" << "345";
+    QTest::newRow("nothing changed: the follow-up at once")
+        << "" << "nothing" << QStringList{insert} << "345|7|15.03.2026||0|12" << "345";
+    QTest::newRow("a follow-up due already: no second one")
+        << "due" << "note" << QStringList{note} << "20|7|15.03.2026||0|12" << "12";
+    QTest::newRow("a hidden follow-up comes back after the update")
+        << "hidden" << "note" << QStringList{note, "U:id=20" + mark + "DURUM=0 "} << "20|7|15.03.2026||0|12" << "20";
+    QTest::newRow("don't follow: the follow-up hidden after the update")
+        << "due" << "status 3" << QStringList{"U:id=12" + mark + "DURUM=3 ", "U:id=20" + mark + "DURUM=-1 "}
+        << "20|7|15.03.2026||-1|12" << "20";
+    QTest::newRow("don't follow without a follow-up") << "" << "status 3"
+                                                      << QStringList{"U:id=12" + mark + "DURUM=3 "} << "" << "12";
+    QTest::newRow("due: nothing for next year") << "" << "status 0" << QStringList{"U:id=12" + mark + "DURUM=0 "}
+                                                << "" << "12";
+}
+
+void TestFrmBakim::renewalUploadsInOrder()
+{
+    QFETCH(QString, followUp);
+    QFETCH(QString, change);
+    QFETCH(QStringList, uploads);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TProgram p;
+    p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
+    p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("345,1"));
+    if (!followUp.isEmpty())
+        p.dmod.Db.ExecuteSql(QString("INSERT INTO BAKIM (ID,AID,TARIH,NOTU,DURUM,OID,UID) "
+                                     "VALUES (20,7,'15.03.2026','',%1,12,7)")
+                                 .arg(followUp == "due" ? 0 : -1));
+    p.f->DetayGetir("12");
+    if (change == "note")
+        p.f->edtNotlar->setPlainText("renewed");
+    else if (change.startsWith("status"))
+        p.f->cbDurumu->setCurrentIndex(change.mid(7).toInt());
+    QSignalSpy inserts(&p.sync.Upload.thNetInstall, &TWorker::Finished);
+    QSignalSpy updates(&p.sync.Upload.thNetUpdate, &TWorker::Finished);
+    p.f->cEdit();
+    const int expectInserts = int(uploads.filter(QRegularExpression("^I:")).size());
+    const int expectUpdates = int(uploads.size()) - expectInserts;
+    QTRY_COMPARE_WITH_TIMEOUT(inserts.size() + updates.size(), expectInserts + expectUpdates, 10000);
+    // Nothing more follows.
+    QTest::qWait(100);
+    QCOMPARE(inserts.size(), expectInserts);
+    QCOMPARE(updates.size(), expectUpdates);
+    QStringList sent;
+    for (const TRequestLine &r : p.server.Requests())
+        if (r.Operation() == TOperation::InsertUpload || r.Operation() == TOperation::UpdateUpload)
+            sent << QString(r.Operation() == TOperation::InsertUpload ? "I:" : "U:") + r.Payload;
+    QCOMPARE(sent, uploads);
+    const QString id = p.Row("SELECT ID FROM BAKIM WHERE OID=12");
+    QCOMPARE(id.isEmpty() ? QString() : id + '|' + p.Policy(id.toInt()).section('|', 0, 4), stored);
+    // The frame shows the record of the last upload.
+    QCOMPARE(p.f->FormID, shown);
+    QVERIFY(!p.w->BackdropShown());
+}
+
+void TestFrmBakim::refusedUpdateRenewsNothing()
+{
+    TProgram p;
+    p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("0"));
+    p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("345,1"));
+    p.f->DetayGetir("12");
+    p.f->edtNotlar->setPlainText("refused");
+    p.f->btnEdit->click();
+    QVERIFY(p.WaitUpdate());
+    QTest::qWait(100);
+    QVERIFY(p.Inserts().isEmpty());
+    QCOMPARE(p.Row("SELECT COUNT(*) FROM BAKIM WHERE OID=12"), QString("0"));
+}
+
+void TestFrmBakim::listsShowTheSavedPolicies()
+{
+    TProgram p;
+    // The filter of the policies: 14.12.2026 to 28.12.2026.
+    for (const char *row : {"(40,9,'20.12.2026','',0,0,7)", "(41,7,'22.12.2026','',-1,0,7)",
+                            "(42,7,'23.12.2026','',-1,40,7)", "(43,9,'24.12.2026','',2,0,7)",
+                            "(44,9,'02.01.2027','',1,0,7)"})
+        p.dmod.Db.ExecuteSql(QString("INSERT INTO BAKIM (ID,AID,TARIH,NOTU,DURUM,OID,UID) VALUES ") + row);
+    // Away and back: the tab lists its range again.
+    p.w->TabMenu(6);
+    p.w->TabMenu(5);
+    const TMainListModel &list = p.w->ListItems();
+    QStringList rows;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TListRow &row = list.Row(i);
+        rows << QString("%1|%2|%3|%4|%5").arg(int(row.Kind)).arg(row.Caption, row.Detail, row.Details[1]).arg(row.Tag);
+    }
+    // The policy without a status is listed; the follow-up switched off is not.
+    QCOMPARE(rows, (QStringList{QString("%1| INSURANCE POLICY STATUS|||0").arg(int(sitHeader)),
+                                "0|Renault Clio 06 CD 34|IT`S TIME|20.12.2026|40",
+                                QString::fromUtf8("0|Fiat Egea 34 AB 12|Diğer|22.12.2026|41"),
+                                "0|Renault Clio 06 CD 34|COMPLETED|24.12.2026|43"}));
+    // A row opens its policy.
+    p.w->ListeClickItem(2);
+    QCOMPARE(p.f->FormID, QString("41"));
+    QCOMPARE(p.f->cbDurumu->currentIndex(), -1);
+    // The search text filters by car, plate or note.
+    p.f->Liste(TListArgs{0, "CLIO", "", "14.12.2026", "28.12.2026"}, p.w->ListItems());
+    QCOMPARE(list.Count(), 3);
+}
+
+void TestFrmBakim::searchListsTheNewestShownPolicies()
+{
+    TProgram p;
+    for (const char *row : {"(40,9,'20.12.2026','',0,0,7)", "(41,7,'22.12.2026','',-1,0,7)",
+                            "(42,7,'23.12.2026','',-1,40,7)", "(43,9,'24.12.2026','',3,0,7)"})
+        p.dmod.Db.ExecuteSql(QString("INSERT INTO BAKIM (ID,AID,TARIH,NOTU,DURUM,OID,UID) VALUES ") + row);
+    TMainListModel list;
+    p.f->KayitListe("WHATEVER", list);
+    QStringList rows;
+    for (int i = 0; i < list.Count(); ++i)
+        rows << list.Row(i).Caption + '|' + list.Row(i).Details[0];
+    QCOMPARE(rows, (QStringList{" Register Sequencing|", "43. 24.12.2026| ", "41. 22.12.2026| ",
+                                QString::fromUtf8("40. 20.12.2026|BAŞLAMADI"),
+                                QString::fromUtf8("12. 15.03.2025|DEVAM EDİYOR")}));
 }
 
 void TestFrmBakim::carFieldOpensThePickerFromTheKeyboard_data()

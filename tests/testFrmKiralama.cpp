@@ -1207,7 +1207,10 @@ void TestFrmKiralama::subForms()
     QVERIFY(transfer && host.IsShown(TFrameKind::Transfer));
     QCOMPARE(transfer->ESender.data(), static_cast<QWidget *>(p.f->btnTransferEkle));
     transfer->btncancel2Click();
-    // As the transfer's completion hands its new id back.
+    // As the transfer's completion hands its new id back (the transfer
+    // written here by then).
+    p.Exec("INSERT INTO TRANSFER (ID,TARIH1,TARIH2,MID,AID,RID,DURUM,UID) "
+           "VALUES (55,'23.12.2026 09:00','27.12.2026 18:30',3,7,12,1,7)");
     p.f->btnTransferEkle->SetHelpContext(55);
     emit qobject_cast<TSkinFMXButton *>(p.f->btnTransferEkle)->HandedBack();
     QVERIFY(p.f->btnTransferEkle->isHidden());

@@ -934,6 +934,8 @@ void TestMainWindow::hostedFramesHideWhatLiesBeneath_data()
     QTest::newRow("policy form") << int(TFrameKind::Bakim) << false;
     QTest::newRow("car form") << int(TFrameKind::Araba) << false;
     QTest::newRow("customer form") << int(TFrameKind::Musteri) << false;
+    QTest::newRow("fine form") << int(TFrameKind::ArabaCeza) << false;
+    QTest::newRow("transfer form") << int(TFrameKind::Transfer) << false;
     QTest::newRow("rental form") << int(TFrameKind::Kiralama) << false;
     QTest::newRow("account form") << int(TFrameKind::Cari) << false;
     QTest::newRow("cash box") << int(TFrameKind::Kasa) << false;

@@ -481,9 +481,17 @@ void TestReportProcedures::fineAndPolicyLists()
              QStringList{"ID=300"});
     QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (400, 5, '10.03.2024', 'KASKO', 0, 0, 1)"));
     QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (401, 6, '05.03.2024', '', 1, 0, 1)"));
+    // Saved without a status: -1 as the form stores it, or Null; both stay
+    // listed. Only a follow-up switched off (-1 with OID) is hidden.
     QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (402, 6, '06.03.2024', '', -1, 0, 1)"));
+    QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (403, 6, '07.03.2024', '', null, null, 1)"));
+    QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (404, 5, '08.03.2024', '', -1, 400, 1)"));
+    QVERIFY(b.Exec("INSERT INTO BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) VALUES (405, 5, '09.03.2024', '', 0, 401, 1)"));
     QCOMPARE(Rows(t.Db(), "SELECT * FROM BAKIMBUL(?, ?, ?)", {"ID", "ARAC", "TARIH", "DURUM"}, {from, to, ""}),
              (QStringList{"ID=401;ARAC=Clio XY 9;TARIH=05.03.2024;DURUM=1",
+                          "ID=402;ARAC=Clio XY 9;TARIH=06.03.2024;DURUM=-1",
+                          "ID=403;ARAC=Clio XY 9;TARIH=07.03.2024;DURUM=",
+                          "ID=405;ARAC=Clio AB 1;TARIH=09.03.2024;DURUM=0",
                           "ID=400;ARAC=Clio AB 1;TARIH=10.03.2024;DURUM=0"}));
     QCOMPARE(Rows(t.Db(), "SELECT ID FROM BAKIMBUL(?, ?, ?)", {"ID"}, {from, to, "KASK"}),
              QStringList{"ID=400"});

@@ -114,6 +114,7 @@ private slots:
     void monthlyRentalSums();
     void transferList();
     void transferMonthlySums();
+    void policyListOfAnOlderFile();
     void carIncome();
     void olderFileKeepsItsBooks_data();
     void olderFileKeepsItsBooks();
@@ -550,6 +551,29 @@ void TestSchemaUpgrade::transferMonthlySums()
     QCOMPARE(r.Text("KALAN"), QStringLiteral("350"));
     QCOMPARE(r.Text("TOPLAM"), QStringLiteral("600"));
     QCOMPARE(r.Text("GUN"), QStringLiteral("31"));
+}
+
+void TestSchemaUpgrade::policyListOfAnOlderFile()
+{
+    TTestDatabase t;
+    QVERIFY(t.IsValid());
+    TDatabase &db = t.Db();
+    // A file of version 23 with its policy list: no policy without a
+    // status.
+    Exec(db, "Update TVER set VERID=23 where ID=1");
+    Exec(db, "CREATE OR ALTER PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100)) "
+             "RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH DATE, DURUM SMALLINT) AS BEGIN "
+             "FOR SELECT B.ID, '', B.TARIH, B.DURUM FROM BAKIM B WHERE B.DURUM > -1 "
+             "AND B.TARIH BETWEEN :TARIH1 AND :TARIH2 INTO :ID, :ARAC, :TARIH, :DURUM DO SUSPEND; END");
+    AddCar(db, 5);
+    Exec(db, "insert into BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) values (1, 5, '10.12.2026', '', -1, 0, 1)");
+    Exec(db, "insert into BAKIM (ID, AID, TARIH, NOTU, DURUM, OID, UID) values (2, 5, '11.12.2026', '', -1, 1, 1)");
+    const QVariantList december{QDate(2026, 12, 1), QDate(2026, 12, 31), QString()};
+    QCOMPARE(db.OpenList("select ID from BAKIMBUL(?, ?, ?)", december), 0);
+    UpgradeSchema(db, 23, NoServer);
+    QCOMPARE(Version(db), CurrentSchemaVersion);
+    QCOMPARE(db.OpenList("select ID from BAKIMBUL(?, ?, ?)", december), 1);
+    QCOMPARE(db.SQLListe().Text("ID"), QStringLiteral("1"));
 }
 
 void TestSchemaUpgrade::carIncome()

@@ -2,6 +2,7 @@
 
 #include "SqlText.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 
 namespace {
@@ -163,6 +164,14 @@ void TSkinFMXMemo::SetText(const QString &sText)
 bool TSkinFMXMemo::Changed() const
 {
     return JoinLines(m_orjinal) != JoinLines(toPlainText());
+}
+
+bool MemoTypingStops(const TSkinFMXMemo &memo, const QKeyEvent &event, int limit)
+{
+    const QString typed = event.text();
+    const bool typesCharacter = !typed.isEmpty()
+        && (typed.at(0).isPrint() || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+    return typesCharacter && memo.toPlainText().size() > limit;
 }
 
 TSkinFMXCheckBox::TSkinFMXCheckBox(QWidget *parent)

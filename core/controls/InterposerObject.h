@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+class QKeyEvent;
+
 // The form controls remember the value a record was loaded with, so that a
 // form knows which fields the user changed: the Set… setters load a value
 // and remember it in one step, Changed compares the current value with the
@@ -139,6 +141,11 @@ private:
     int m_maxLength = 0;
     bool m_cutting = false;
 };
+
+// The typing stop of a note memo: a key that types a character or a line
+// break is swallowed once the memo's text (line breaks included) is longer
+// than limit characters. Editing keys still work.
+bool MemoTypingStops(const TSkinFMXMemo &memo, const QKeyEvent &event, int limit);
 
 class TSkinFMXCheckBox : public QCheckBox, public TControlTags
 {

@@ -57,6 +57,18 @@ bool LookupControlText(TLookupCaches &lookups, QWidget *control, TLookupKind kin
     return tags->HelpContext() > 0;
 }
 
+bool LoadLookupEdit(TLookupCaches &lookups, TSkinFMXEdit *edit, TLookupKind kind, int id)
+{
+    if (!edit)
+        return false;
+    // Places are found by their id; the others by the id as typed.
+    const TLookupMode mode = kind == TLookupKind::Place ? LookupById : LookupByTypedId;
+    const std::optional<TLookupRow> row = id > 0 ? lookups.Lookup(kind, mode, id) : std::nullopt;
+    edit->SetEText(row ? row->Text : QString());
+    edit->SetInteger(id);
+    return row.has_value();
+}
+
 void FillAccountCombo(const TLookupCaches &lookups, TSkinFMXComboBox *combo, int kind, bool selectDefault)
 {
     if (!combo || (kind != 1 && kind != 2))

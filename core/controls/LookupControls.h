@@ -5,6 +5,7 @@
 
 class QWidget;
 class TSkinFMXComboBox;
+class TSkinFMXEdit;
 
 // The fields' side of the lookup caches: what a lookup edit or combo shows
 // for the record it names, and the account combos.
@@ -16,6 +17,13 @@ class TSkinFMXComboBox;
 // (help context > 0); otherwise the help context becomes 0 and the text
 // stays. The rows stay in SQLListe3.
 bool LookupControlText(TLookupCaches &lookups, QWidget *control, TLookupKind kind, int mode);
+
+// A lookup edit as a record's load fills it: the text of the record of a
+// kind with that id (customers: name and mobile; cars: model and plate;
+// places: their title) and the id, both remembered as loaded. An id below 1
+// or one that names no record leaves the text empty; the stored id is kept
+// either way. True when a record was found.
+bool LoadLookupEdit(TLookupCaches &lookups, TSkinFMXEdit *edit, TLookupKind kind, int id);
 
 // Fills an account combo with the bank (kind 1) or card (kind 2) accounts.
 // With selectDefault a single account is chosen (else the empty entry) and

@@ -114,6 +114,8 @@ const QList<TUpgradeStep> &UpgradeSteps()
         // The availability procedures again: the car list's price tier by
         // calendar days, as the rental form charges them.
         {22, 22, 23, {QStringLiteral("step06_availability.sql")}},
+        // The policy lists keep a policy without a status.
+        {23, 23, 24, {QStringLiteral("policies.sql")}},
     };
     return steps;
 }

@@ -6,7 +6,7 @@
 class TDatabase;
 
 // The schema version this program works with.
-inline constexpr int CurrentSchemaVersion = 23;
+inline constexpr int CurrentSchemaVersion = 24;
 
 // Asks the sync server for the company's change count; gets the company id,
 // user id and password of the device's login row and returns the reply text.

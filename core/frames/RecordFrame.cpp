@@ -7,6 +7,7 @@
 #include "InterposerObject.h"
 #include "RecordId.h"
 #include "SyncModule.h"
+#include "TabTable.h"
 #include "Toast.h"
 #include "frmdAlt.h"
 
@@ -165,6 +166,35 @@ void TRecordFrame::KayitListe(const QString &, TMainListModel &)
 {
 }
 
+void TRecordFrame::RefreshList()
+{
+    Liste(TabListArgs(TabRow(TabOfFrame(Kind())), m_window.Filters()), m_window.ListItems());
+}
+
+void TRecordFrame::ShowListed(TShowOrder order)
+{
+    const bool lists = !m_window.SubFormOpen();
+    if (lists && order == TShowOrder::ListThenClear)
+        RefreshList();
+    FormClear();
+    if (lists && order == TShowOrder::ClearThenList)
+        RefreshList();
+}
+
+void TRecordFrame::BindHeaderButtons()
+{
+    const std::pair<QAbstractButton *, void (TRecordFrame::*)()> buttons[] = {
+        {btnKaydet, &TRecordFrame::cNew},
+        {btnEdit, &TRecordFrame::cEdit},
+        {btncancel, &TRecordFrame::cCancel},
+        {btnKaydet2, &TRecordFrame::btnKaydet2Click},
+        {btncancel2, &TRecordFrame::btncancel2Click},
+    };
+    for (const auto &[button, operation] : buttons)
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, [this, operation = operation] { (this->*operation)(); });
+}
+
 // --- Change tracking ------------------------------------------------------
 
 void TRecordFrame::TrackChange(bool changed)
@@ -254,12 +284,27 @@ void TRecordFrame::StageInsert()
 {
     Enable(btnKaydet, false);
     const std::optional<QString> values = InsertValuesText();
-    if (!values || !Sync() || !Sync()->Upload.StageSyncInsert(*values, Hint)) {
+    if (!values || !StageInsert(*values)) {
         StageFailed(true);
         return;
     }
-    m_pendingSave = TPendingSave::Insert;
     FormID.clear();
+}
+
+bool TRecordFrame::StageInsert(const QString &values)
+{
+    if (!Sync() || !Sync()->Upload.StageSyncInsert(values, Hint))
+        return false;
+    m_pendingSave = TPendingSave::Insert;
+    return true;
+}
+
+bool TRecordFrame::StageUpdate(const QString &assignments, const QString &id)
+{
+    if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, id, Hint))
+        return false;
+    m_pendingSave = TPendingSave::Update;
+    return true;
 }
 
 void TRecordFrame::cEdit()
@@ -280,11 +325,8 @@ void TRecordFrame::StageUpdate()
     // Rows with negative ids are the database's own and never travel.
     if (!IdAboveZero(FormID))
         return;
-    if (!Sync() || !Sync()->Upload.StageSyncUpdate(assignments, FormID, Hint)) {
+    if (!StageUpdate(assignments, FormID))
         StageFailed(false);
-        return;
-    }
-    m_pendingSave = TPendingSave::Update;
 }
 
 void TRecordFrame::StageFailed(bool insert)
@@ -322,6 +364,8 @@ void TRecordFrame::UploadFinished(bool insert)
 
 bool TRecordFrame::UploadWritten() const
 {
+    if (!Sync())
+        return false;
     const TRecordUpload &upload = Sync()->Upload;
     return upload.UploadState == TRecordUpload::StateDone && IdAboveZero(upload.PendingRecordId);
 }

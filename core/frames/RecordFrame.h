@@ -202,8 +202,9 @@ protected:
     virtual void Checks() {}
     // What changes recompute (rentals: the price).
     virtual void Recompute() {}
-    // The list the frame shows after a save (its own range, empty search).
-    virtual void RefreshList() {}
+    // The list the frame shows after a save: its tab's list over the tab's
+    // range, without a search text.
+    virtual void RefreshList();
     // The display text of the saved record for the calling field.
     virtual QString SubFormName() const { return {}; }
     // A save of the changes found nothing changed (the default leaves the
@@ -235,6 +236,26 @@ protected:
     // it from there.
     void ShowHistory(QWidget *opener, TControlTags *field);
 
+    // Connects the header buttons the frame has to the save, edit, cancel
+    // and sub-form operations.
+    void BindHeaderButtons();
+    // The frame's show: cleared, and its tab's list unless a sub-form is
+    // open, the list first or after the clear as the frame has it.
+    enum class TShowOrder { ListThenClear, ClearThenList };
+    void ShowListed(TShowOrder order);
+
+    // Hands values (an insert) or assignments (an update of the record with
+    // that id) of this frame's table to the record upload; its completion
+    // calls the frame back as for its own saves. False when nothing was
+    // staged (no sync side, an outdated program, an upload still running).
+    // A save that needs a second upload of another record stages it from
+    // the first one's completion.
+    bool StageInsert(const QString &values);
+    bool StageUpdate(const QString &assignments, const QString &id);
+    // In an upload's completion: the upload was written locally, with the
+    // record's id (for an insert the server's new one).
+    bool UploadWritten() const;
+
     // Gives the calling field of the sub-form the saved record's name and
     // id (a calling button its id), closes the sub-form, then tells the
     // field or button (HandedBack).
@@ -246,9 +267,6 @@ protected:
 private:
     void UploadFinished(bool insert);
     void StageFailed(bool insert);
-    // The upload that completed was written locally, with the record's id
-    // (for an insert the server's new one).
-    bool UploadWritten() const;
     // The follow-up's end, written locally or not: the record itself is
     // saved, so a sub-form hands it back; a record still shown unchanged is
     // loaded again with the follow-up's values.

@@ -86,6 +86,19 @@ TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool n
             [edit] { return edit->Changed(); }};
 }
 
+TRecordColumn CountColumn(const QString &name, const TSkinFMXEdit *edit)
+{
+    TRecordColumn column = NumberColumn(name, edit, true);
+    column.InsertLiteral = [edit] { return NormalizeNumberText(edit->text()); };
+    return column;
+}
+
+TRecordColumn TimeColumn(const QString &name, const TSkinFMXTimeEdit *time)
+{
+    return {name, [time] { return QLatin1Char('\'') + time->Saat() + QLatin1Char('\''); },
+            [time] { return time->Changed(); }};
+}
+
 TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit)
 {
     return {name, [edit] { return SqlString(edit->text()); }, [edit] { return edit->Changed(); }};

@@ -59,6 +59,10 @@ TRecordColumn CheckColumn(const QString &name, const TSkinFMXCheckBox *check);
 // A number edit: "0" for an empty, zero or non-numeric text, or Null with
 // nullWhenEmpty.
 TRecordColumn NumberColumn(const QString &name, const TSkinFMXEdit *edit, bool nullWhenEmpty = false);
+// A count: an insert stores an empty or zero text as 0, an update as Null.
+TRecordColumn CountColumn(const QString &name, const TSkinFMXEdit *edit);
+// A time edit: 'hh:nn'.
+TRecordColumn TimeColumn(const QString &name, const TSkinFMXTimeEdit *time);
 // A text edit as a text literal.
 TRecordColumn TextColumn(const QString &name, const TSkinFMXEdit *edit);
 // The code a group of buttons holds in its panel's Tag.

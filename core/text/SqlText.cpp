@@ -228,6 +228,11 @@ QString DateText(const QDate &date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+QDate DateOfText(const QString &text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
 QString TimeText(const QTime &time)
 {
     return time.toString(QStringLiteral("hh:mm:ss"));

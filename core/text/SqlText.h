@@ -60,6 +60,9 @@ QString IntegerTextOrEmpty(const QString &text);
 // --- Dates and times -----------------------------------------------------
 
 QString DateText(const QDate &date);          // dd.mm.yyyy
+// The date of a "dd.mm.yyyy" text (as the filters hand their dates to the
+// lists); invalid for any other text.
+QDate DateOfText(const QString &text);
 QString TimeText(const QTime &time);          // hh:nn:ss
 QString DateTimeText(const QDateTime &moment); // dd.mm.yyyy hh:nn:ss
 // dd.mm.yyyy hh:nn: a moment as the lists and fields show it.

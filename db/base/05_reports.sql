@@ -610,25 +610,6 @@ BEGIN
     SUSPEND;
 END^
 
-/* Policies expiring in the range that are not hidden, soonest first,
-   matching the text in car, plate or note. */
-CREATE OR ALTER PROCEDURE BAKIMBUL (TARIH1 DATE, TARIH2 DATE, ARA VARCHAR(100))
-RETURNS (ID INTEGER, ARAC VARCHAR(80), TARIH DATE, DURUM SMALLINT)
-AS
-BEGIN
-  ARA = '%' || UPPER(TRIM(COALESCE(ARA, ''))) || '%';
-  FOR SELECT B.ID, TRIM(COALESCE(A.MODEL, '') || ' ' || COALESCE(A.PLAKA, '')),
-             B.TARIH, B.DURUM
-      FROM BAKIM B LEFT JOIN ARABA A ON A.ID = B.AID
-      WHERE B.DURUM > -1 AND B.TARIH BETWEEN :TARIH1 AND :TARIH2
-        AND (:ARA = '%%' OR UPPER(A.MODEL) LIKE :ARA OR UPPER(A.PLAKA) LIKE :ARA
-             OR UPPER(B.NOTU) LIKE :ARA)
-      ORDER BY B.TARIH, B.ID
-      INTO :ID, :ARAC, :TARIH, :DURUM
-  DO
-    SUSPEND;
-END^
-
 /* Customers whose name, code or a phone matches the pattern, by name. */
 CREATE OR ALTER PROCEDURE MUSBUL (ARA VARCHAR(100))
 RETURNS (MID INTEGER, ADI VARCHAR(50), KODU VARCHAR(20), CEP VARCHAR(20))

@@ -10,7 +10,7 @@
 // brought to the asked schema version (the upgrade runs once per version and
 // test program; every test gets a copy of its result): 10 is the file as it ships,
 // CurrentSchemaVersion the current schema; 13 and 14 are files of releases
-// between (the release-10 schema with that version row), 15 to 21 files
+// between (the release-10 schema with that version row), 15 and above files
 // upgraded that far.
 class TTestDatabase
 {

@@ -4,12 +4,14 @@
 #include "MainListView.h"
 #include "ScreenSession.h"
 #include "anaFrm.h"
+#include "frmArabaCeza.h"
 #include "frmAdd.h"
 #include "frmAyarlar.h"
 #include "frmBakim.h"
 #include "frmCari.h"
 #include "frmKiralama.h"
 #include "frmListe.h"
+#include "frmTransfer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,6 +26,8 @@ constexpr int RentalsTab = 1;
 constexpr int PoliciesTab = 5;
 constexpr int AccountsTab = 4;
 constexpr int CashReportTab = 11;
+constexpr int FinesTab = 6;
+constexpr int TransfersTab = 8;
 constexpr int CalendarTab = 13;
 constexpr int SettingsEntry = 31;
 
@@ -68,6 +72,89 @@ bool NewPolicy(TScreenSession &s)
     s.Key(form->cbDurumu, Qt::Key_Down);
     s.Click(form->btnKaydet);
     return s.WaitForUpload() && form->FormID.toInt() > 0;
+}
+
+// A click on the row of the open picker whose choice holds text; true when
+// the choice closed the picker.
+bool Pick(TScreenSession &s, const QString &text)
+{
+    auto *picker = s.FrameAs<TfmListe>(TFrameKind::Picker);
+    if (!picker || picker->isHidden())
+        return false;
+    const QVector<TPickerRow> &rows = picker->Rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).Choice.contains(text, Qt::CaseInsensitive))
+            continue;
+        TMainListView *list = picker->List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(i, 0)).center());
+        s.Settle();
+        return picker->isHidden();
+    }
+    return false;
+}
+
+// A traffic fine of yesterday afternoon for the car that was out: picking
+// the car finds the customer who had it at that moment and locks the
+// customer field; saved with its amount and note.
+bool Fine(TScreenSession &s)
+{
+    s.ChooseInMenu(FinesTab);
+    auto *form = s.FrameAs<TfmArabaCeza>(TFrameKind::ArabaCeza);
+    if (!form)
+        return false;
+    form->edtTarih->setFocus();
+    form->edtTarih->setDate(s.Now().date().addDays(-1));
+    form->edtSaat->setTime(QTime(14, 30));
+    s.Click(form->edtAraba);
+    if (!Pick(s, QStringLiteral("Corolla")) || form->edtMusteri->isEnabled())
+        return false;
+    s.Click(form->edtTutar);
+    s.Type(form->edtTutar, QStringLiteral("850"));
+    s.Click(form->edtNotlar);
+    s.Type(form->edtNotlar, QStringLiteral("Speed camera, E-5 highway"));
+    s.Click(form->btnKaydet);
+    return s.WaitForUpload() && form->FormID.toInt() > 0 && !form->edtMusteri->isEnabled();
+}
+
+// A transfer job with two legs saved as a reservation and taken through
+// its states: each finished leg stamps its actual time, and the month rows
+// above the list sum what was collected and what remains.
+bool Transfer(TScreenSession &s)
+{
+    s.ChooseInMenu(TransfersTab);
+    auto *form = s.FrameAs<TfmTransfer>(TFrameKind::Transfer);
+    if (!form)
+        return false;
+    const std::pair<TSkinFMXEdit *, const char *> picks[] = {
+        {form->edtMusteri, "OMAR"}, {form->edtAraba, "Clio"}, {form->edtSofer, "JONAS"}};
+    for (const auto &[field, choice] : picks) {
+        s.Click(field);
+        if (!Pick(s, QString::fromLatin1(choice)))
+            return false;
+    }
+    const std::pair<TSkinFMXEdit *, const char *> typed[] = {
+        {form->edtPara1, "500"}, {form->edtPara2, "400"}, {form->edtkisi, "3"},
+        {form->edtkonum, "Hilton Izmir, Alsancak"}};
+    for (const auto &[field, text] : typed) {
+        s.Click(field);
+        s.Type(field, QString::fromLatin1(text));
+    }
+    s.Click(form->edtNotlar);
+    s.Type(form->edtNotlar, QStringLiteral("Flight TK 2324, 2 suitcases"));
+    // From no status to the reservation, then the two legs done.
+    s.Key(form->cbDurumu, Qt::Key_Down);
+    s.Key(form->cbDurumu, Qt::Key_Down);
+    s.Click(form->btnKaydet);
+    if (!s.WaitForUpload() || form->FormID.toInt() <= 0)
+        return false;
+    for (int status : {2, 3}) {
+        s.Key(form->cbDurumu, Qt::Key_Down);
+        s.Click(form->btnEdit);
+        if (!s.WaitForUpload() || form->cbDurumu->currentIndex() != status)
+            return false;
+    }
+    return true;
 }
 
 // The settings over the rentals tab: the kilometre allowances, the price
@@ -287,6 +374,8 @@ const QVector<TScreen> &Screens()
         {QStringLiteral("rental-returned"), RentalReturned},
         {QStringLiteral("picker"), CarPicker},
         {QStringLiteral("policy"), NewPolicy},
+        {QStringLiteral("fines"), Fine},
+        {QStringLiteral("transfers"), Transfer},
         {QStringLiteral("calendar"), Calendar},
         {QStringLiteral("settings"), Settings},
         {QStringLiteral("settings-users"), UserRights},
