@@ -13,6 +13,7 @@
 #include "frmListe.h"
 #include "frmKiralama.h"
 #include "frmMusteri.h"
+#include "frmTransfer.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
@@ -222,6 +223,7 @@ private slots:
     void historyPickerOpensARental();
     void subForms();
     void newCustomerAndCarThroughThePicker();
+    void transferChosenThroughItsPickersGoesBack();
     void listsOfTheTab();
     void todaysCarsBeginARental();
 };
@@ -1275,6 +1277,41 @@ void TestFrmKiralama::newCustomerAndCarThroughThePicker()
                                           "Null,0,-1,'22.12.2026 10:00',15000"));
     QCOMPARE(p.f->FormID, QString("345"));
     QCOMPARE(p.StoredTotal(345), QString("1,000.00"));
+}
+
+// The transfer of a rental whose customer and car the user picks in the
+// transfer form itself: the pickers close over the open sub-form, so its
+// save still goes back to the rental with the new transfer.
+void TestFrmKiralama::transferChosenThroughItsPickersGoesBack()
+{
+    TProgram p;
+    RegisterPickerFrame(p.frames);
+    QVERIFY(p.Active());
+    p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("345,1"));
+    p.f->DetayGetir("12");
+    QVERIFY(!p.f->btnTransferEkle->isHidden());
+    QTest::mouseClick(p.f->btnTransferEkle, Qt::LeftButton);
+    auto *transfer = p.Frame<TfmTransfer>(TFrameKind::Transfer);
+    QVERIFY(transfer && !transfer->isHidden());
+    QTest::mouseClick(transfer->edtMusteri, Qt::LeftButton);
+    p.ClickPickerRow(3);
+    QTest::mouseClick(transfer->edtAraba, Qt::LeftButton);
+    p.ClickPickerRow(11);
+    QCOMPARE(transfer->edtMusteri->HelpContext(), 3);
+    QCOMPARE(transfer->edtAraba->HelpContext(), 11);
+    // Still the rental's sub-form, whose back key closes it.
+    QVERIFY(!transfer->isHidden());
+    QVERIFY(p.w->SubFormOpen());
+    transfer->cbDurumu->setCurrentIndex(1);
+    QTest::mouseClick(transfer->btnKaydet2, Qt::LeftButton);
+    QVERIFY(p.WaitInsert());
+    QCOMPARE(p.Row("SELECT RID FROM TRANSFER WHERE ID=345"), QString("12"));
+    QVERIFY(transfer->isHidden());
+    QCOMPARE(p.w->Host().CurrentFrame(), p.f);
+    QVERIFY(!p.w->SubFormOpen());
+    QVERIFY(p.f->btnTransferEkle->isHidden());
+    QVERIFY(!p.f->btnTrensferDetay->isHidden());
+    QCOMPARE(p.f->btnTrensferDetay->Tag(), 345);
 }
 
 void TestFrmKiralama::listsOfTheTab()

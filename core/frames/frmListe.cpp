@@ -130,6 +130,7 @@ void TfmListe::Open(QWidget *sender, const TPickerArgs &args, TPickerAction onCh
         ui->btnArama->show();
         ui->lTarih->hide();
         m_window.SetBackState(TBackState::PickerOpen);
+        m_subFormUnder = m_window.SubFormState();
         ESender = sender;
         Tag = 1;
         m_code = ControlTag(sender);
@@ -262,6 +263,11 @@ void TfmListe::ListClickItem(int index)
     const int tag = item.Row.Tag;
     QWidget *sender = ESender;
 
+    // What lay under the picker comes back first: a sub-form it was opened
+    // in stays one (its save still hands back to its caller), and a choice
+    // below may open a sub-form of its own.
+    m_window.SetSubFormState(m_subFormUnder);
+
     // 1. The opening field takes the row's text as a user's change, and its id.
     if (auto *edit = qobject_cast<TSkinFMXEdit *>(sender)) {
         edit->setText(item.Choice);
@@ -287,10 +293,7 @@ void TfmListe::ListClickItem(int index)
     if (m_code == PickerCode::Place && tag > 0)
         PlaceCheck(tag, sender);
 
-    // 3.
-    m_window.SetSubFormState(TSubFormState::None);
-
-    // 4. Footer rows.
+    // 3. Footer rows.
     switch (tag) {
     case PickerFooter::NewCustomer:
         m_window.OpenSubForm(TFrameKind::Musteri, sender);
@@ -316,7 +319,7 @@ void TfmListe::ListClickItem(int index)
     default:
         break;
     }
-    // 5.
+    // 4.
     fexit();
 }
 

@@ -75,6 +75,9 @@ private:
     TPickerAction m_onChoice;
     QVector<TPickerRow> m_rows;
     TPickerFilter m_filter;
+    // The window's sub-form state when the picker opened, given back on a
+    // choice: a picker over a sub-form leaves it open.
+    TSubFormState m_subFormUnder = TSubFormState::None;
 };
 
 // Makes the picker the frame host's frame of its kind.
