@@ -224,6 +224,8 @@ private slots:
     void subForms();
     void newCustomerAndCarThroughThePicker();
     void transferChosenThroughItsPickersGoesBack();
+    void editedAfterItsHistoryPickerGoesBack_data();
+    void editedAfterItsHistoryPickerGoesBack();
     void listsOfTheTab();
     void todaysCarsBeginARental();
 };
@@ -1312,6 +1314,55 @@ void TestFrmKiralama::transferChosenThroughItsPickersGoesBack()
     QVERIFY(p.f->btnTransferEkle->isHidden());
     QVERIFY(!p.f->btnTrensferDetay->isHidden());
     QCOMPARE(p.f->btnTrensferDetay->Tag(), 345);
+}
+
+void TestFrmKiralama::editedAfterItsHistoryPickerGoesBack_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("the rental's car") << int(TFrameKind::Araba) << "PLAKA='34 NEW 1' ";
+    QTest::newRow("the rental's customer") << int(TFrameKind::Musteri) << "CEP1='0533 1' ";
+}
+
+// The rental's car or customer opened over it, its history looked at
+// through its picker, then edited: the save still goes back to the rental.
+void TestFrmKiralama::editedAfterItsHistoryPickerGoesBack()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, sent);
+    TProgram p;
+    RegisterPickerFrame(p.frames);
+    QVERIFY(p.Active());
+    p.server.SetReply(TOperation::UpdateUpload, TFakeSyncServer::Reply("1"));
+    p.f->DetayGetir("12");
+    const bool car = TFrameKind(kind) == TFrameKind::Araba;
+    TSkinFMXEdit *field = car ? p.f->edtAraba : p.f->edtMusteri;
+    QSignalSpy handedBack(field, &TSkinFMXEdit::HandedBack);
+    QTest::mouseClick(car ? p.f->btnAEdit : p.f->btnMEdit, Qt::LeftButton);
+    auto *sub = p.Frame<TRecordFrame>(TFrameKind(kind));
+    QVERIFY(sub && !sub->isHidden());
+    QLineEdit *edited = nullptr;
+    if (car) {
+        auto *form = p.Frame<TfmAraba>(TFrameKind::Araba);
+        QTest::mouseClick(form->btnArabaDetay, Qt::LeftButton);
+        edited = form->edtPlaka;
+    } else {
+        auto *form = p.Frame<TfmMusteri>(TFrameKind::Musteri);
+        QTest::mouseClick(form->btnDetay, Qt::LeftButton);
+        edited = form->edtTel1;
+    }
+    // Rental 12 in the history; chosen, the picker only closes.
+    p.ClickPickerRow(12);
+    QVERIFY(!sub->isHidden());
+    QVERIFY(p.w->SubFormOpen());
+    p.TypeInto(edited, car ? "34 NEW 1" : "0533 1");
+    QTest::mouseClick(sub->btnEdit, Qt::LeftButton);
+    QVERIFY(p.WaitUpdate());
+    QCOMPARE(p.Updates(), QStringList{QString("id=") + (car ? "7" : "3") + UpdateIdMark + sent});
+    QCOMPARE(handedBack.size(), 1);
+    QVERIFY(sub->isHidden());
+    QCOMPARE(p.w->Host().CurrentFrame(), p.f);
+    QVERIFY(!p.w->SubFormOpen());
 }
 
 void TestFrmKiralama::listsOfTheTab()
