@@ -83,7 +83,7 @@ public:
     // Over another frame (fopenYeni with the entry's ids): a new entry of
     // the customer for the record linkedId, prefilled with what is still
     // owed for it, or the entry entryId. The saved entry goes back to
-    // sender's frame (SubFormSaved), which refreshes its statement.
+    // sender (its HandedBack), whose frame refreshes its statement.
     void OpenEntry(QWidget *sender, const QString &entryId, const QString &customerId,
                    const QString &linkedId) override;
 

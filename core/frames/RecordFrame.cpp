@@ -526,8 +526,6 @@ void TRecordFrame::HandBack(const QString &id)
         edit->SetEText(SubFormName());
     if (auto *tags = dynamic_cast<TControlTags *>(field.data()))
         tags->SetHelpContext(id.toInt());
-    if (TRecordFrame *caller = RecordFrameOfControl(field))
-        caller->SubFormSaved(field, id.toInt());
     btncancel2Click();
     // The calling frame is on top again and out of sub-form mode when it
     // hears of the record.
@@ -556,10 +554,3 @@ void TRecordFrame::btncancel2Click()
     m_window.SubFormClosed(this);
 }
 
-TRecordFrame *RecordFrameOfControl(QWidget *control)
-{
-    for (QWidget *w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (auto *frame = qobject_cast<TRecordFrame *>(w))
-            return frame;
-    return nullptr;
-}

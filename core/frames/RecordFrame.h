@@ -30,8 +30,7 @@ class TMainListModel;
 // of its records (a payment of a rental): entryId "0" with a customer id
 // begins a new entry of that customer linked to linkedId, else the entry is
 // loaded. sender: the opening control (the rental form's payment button),
-// which the saved entry's completion hands back (TSkinFMXButton::HandedBack;
-// the opener's frame also hears TRecordFrame::SubFormSaved).
+// which the saved entry's completion hands back (TSkinFMXButton::HandedBack).
 class TAccountEntryOpen
 {
 public:
@@ -148,16 +147,6 @@ public:
     // Closes the sub-form: hidden, its buttons hidden, the window out of
     // sub-form mode.
     virtual void btncancel2Click();
-    // A record saved in a sub-form that was opened for one of this frame's
-    // controls came back: field holds its name and id already (a lookup
-    // edit), or is the button that opened it; id is the saved record's.
-    // The frame reacts (the rental form takes a new car's price); the
-    // sub-form closes after this.
-    virtual void SubFormSaved(QWidget *field, int id)
-    {
-        Q_UNUSED(field);
-        Q_UNUSED(id);
-    }
 
     // The completions of the record upload for this frame's table.
     virtual void AfterInsertUpload();
@@ -292,10 +281,6 @@ public:
     // A new rental for the car with that id.
     virtual void NewForCar(int carId) = 0;
 };
-
-// The record frame that holds a control (the opener of a sub-form); null
-// for a control outside record frames.
-TRecordFrame *RecordFrameOfControl(QWidget *control);
 
 // The report frame of tabs 11 to 14.
 class TReportFrame : public THostedFrame
