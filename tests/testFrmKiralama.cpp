@@ -10,6 +10,7 @@
 #include "RentalFrames.h"
 #include "RentalPriceQuery.h"
 #include "frmAraba.h"
+#include "frmCari.h"
 #include "frmListe.h"
 #include "frmKiralama.h"
 #include "frmMusteri.h"
@@ -226,6 +227,7 @@ private slots:
     void transferChosenThroughItsPickersGoesBack();
     void editedAfterItsHistoryPickerGoesBack_data();
     void editedAfterItsHistoryPickerGoesBack();
+    void paymentWhoseCustomerIsPickedGoesBack();
     void listsOfTheTab();
     void todaysCarsBeginARental();
 };
@@ -1361,6 +1363,34 @@ void TestFrmKiralama::editedAfterItsHistoryPickerGoesBack()
     QCOMPARE(p.Updates(), QStringList{QString("id=") + (car ? "7" : "3") + UpdateIdMark + sent});
     QCOMPARE(handedBack.size(), 1);
     QVERIFY(sub->isHidden());
+    QCOMPARE(p.w->Host().CurrentFrame(), p.f);
+    QVERIFY(!p.w->SubFormOpen());
+}
+
+// A payment of the rental whose customer the user picks again in the entry
+// form: still the rental's sub-form, its save goes back to the rental.
+void TestFrmKiralama::paymentWhoseCustomerIsPickedGoesBack()
+{
+    TProgram p;
+    RegisterPickerFrame(p.frames);
+    QVERIFY(p.Active());
+    p.server.SetReply(TOperation::InsertUpload, TFakeSyncServer::Reply("348,1"));
+    p.f->DetayGetir("12");
+    QSignalSpy handedBack(qobject_cast<TSkinFMXButton *>(p.f->btnOdeme), &TSkinFMXButton::HandedBack);
+    p.f->btnOdeme->show();
+    QTest::mouseClick(p.f->btnOdeme, Qt::LeftButton);
+    auto *entry = p.Frame<TfmCari>(TFrameKind::Cari);
+    QVERIFY(entry && !entry->isHidden());
+    QTest::mouseClick(entry->edtMusteri, Qt::LeftButton);
+    p.ClickPickerRow(3);
+    QCOMPARE(entry->edtMusteri->HelpContext(), 3);
+    QVERIFY(p.w->SubFormOpen());
+    p.TypeInto(entry->edtOdeme, "150");
+    QTest::mouseClick(entry->btnKaydet, Qt::LeftButton);
+    QVERIFY(p.WaitInsert());
+    QCOMPARE(p.Row("SELECT MID FROM CARI WHERE ID=348"), QString("3"));
+    QCOMPARE(handedBack.size(), 1);
+    QVERIFY(entry->isHidden());
     QCOMPARE(p.w->Host().CurrentFrame(), p.f);
     QVERIFY(!p.w->SubFormOpen());
 }
