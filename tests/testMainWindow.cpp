@@ -123,6 +123,7 @@ class TestMainWindow : public QObject
 private slots:
     void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 
+    void aLongTitleLeavesTheSearchItsRoom();
     void tabSwitch_data();
     void tabSwitch();
     void reportFrameStaysBeneathRecordFrame();
@@ -1169,5 +1170,22 @@ void TestMainWindow::loginHandOverReadsInTheLanguagesDirection()
     QTRY_COMPARE(list->mapTo(&w, QPoint()).x() > panel->mapTo(&w, QPoint()).x(), rightToLeft);
 }
 
+// A long text in the title (a refusal names the records that hold a row)
+// is cut at the title's half; the search field beside it keeps its width.
+void TestMainWindow::aLongTitleLeavesTheSearchItsRoom()
+{
+    TWindow t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    auto *title = t.Child<QLabel>("Title");
+    auto *search = t.Child<QWidget>("edtArama");
+    QCoreApplication::processEvents();
+    const int width = search->width();
+    QVERIFY(width > 60);
+    title->setText(QStringLiteral("12 Related to the Number of Registration, and a few more words"));
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(search->width(), width);
+}
+
 QTEST_MAIN(TestMainWindow)
 #include "testMainWindow.moc"
+
