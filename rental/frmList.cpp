@@ -66,6 +66,12 @@ void TfmList::ClearETitle()
     ETitle->clear();
 }
 
+void TfmList::SetETitle(const QString &text)
+{
+    // A label breaks at "\n" only.
+    ETitle->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void TfmList::KasaRaporu(int user, TMainListModel &list)
 {
     Own().SetRows({});

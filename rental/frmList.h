@@ -41,6 +41,7 @@ public:
     void KiralamaDetay(const QString &first, const QString &last, const QString &car) override;
     void SetTitle(const QString &text) override;
     void ClearETitle() override;
+    void SetETitle(const QString &text) override;
 
 private:
     TMainListModel &Own() const;

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 
 namespace {
 
@@ -311,6 +312,18 @@ void TestFrmList::rentalsBehindTheCalendar()
     // One car by its plate.
     p.f->KiralamaDetay("19.12.2026", "02.01.2027", "06 CD 34");
     QCOMPARE(p.f->Liste->Items().Count(), 1);
+    // A click on a car's row of the grid lists its rentals and names the
+    // car over them.
+    auto *grid = p.w->findChild<QTableWidget *>("sgMusait");
+    QVERIFY(grid && grid->isVisible());
+    int row = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text().contains(QLatin1String("34 AB 12")))
+            row = r;
+    QVERIFY(row >= 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+    QTRY_COMPARE(p.f->ETitle->text(), QString("Fiat Egea 34 AB 12\n19.12.2026 - 02.01.2027"));
+    QCOMPARE(p.f->Liste->Items().Count(), 2);
 }
 
 void TestFrmList::showAndHide()

@@ -299,8 +299,9 @@ public:
     virtual void AylikCariRapor(const QDate &first, const QDate &last) = 0;
     virtual void SetTitle(const QString &text) = 0;
     virtual void ClearETitle() = 0;
-    // The second title (the report's period or subject).
-    virtual void SetETitle(const QString &text) { Q_UNUSED(text); }
+    // The second title (the report's period or subject); "\r\n" or "\n"
+    // parts its lines.
+    virtual void SetETitle(const QString &text) = 0;
 };
 
 class TLoginFrame : public THostedFrame
