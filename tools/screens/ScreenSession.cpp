@@ -150,12 +150,6 @@ bool TScreenSession::Start(const QString &loginPicture)
     Tafrm &w = Window();
     w.resize(772, 812);
     w.show();
-    // Under a display without a window manager nothing activates the
-    // window, and an inactive window gets no focus changes: a field left
-    // with Tab would never see its focus go, so it would never be saved.
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w))
-        Console() << "the window did not become active" << Qt::endl;
     // The start screen runs its course; 150 ms after the show the login.
     if (!WaitUntil([&] { return w.Host().IsShown(TFrameKind::Login); })
         || !WaitUntil([&] { return !w.findChild<QWidget *>(QStringLiteral("saiAnimatedLogo"))->isVisible(); })) {
